@@ -1,0 +1,122 @@
+#include "engine/core/Runtime.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace engine {
+namespace {
+Runtime* g_current = nullptr;
+}
+
+Runtime::Runtime() {
+  assert(!g_current && "one runtime at a time");
+  g_current = this;
+  templates_ = std::make_unique<Scene>(nullptr, "Templates");
+}
+
+Runtime::~Runtime() {
+  // Scenes first: their OnDestroy handlers may still reach systems and the scheduler.
+  while (!scenes_.empty()) {
+    scenes_.pop_back();
+  }
+  templates_.reset();
+  scheduler_.Clear();
+  systemOrder_.clear();
+  systems_.clear();
+  g_current = nullptr;
+}
+
+Runtime& Runtime::Current() {
+  assert(g_current && "no engine runtime");
+  return *g_current;
+}
+
+Runtime* Runtime::TryCurrent() { return g_current; }
+
+Scene& Runtime::CreateScene(const std::string& name) {
+  scenes_.push_back(std::make_unique<Scene>(this, name));
+  return *scenes_.back();
+}
+
+void Runtime::ActivateScene(Scene& scene) {
+  active_ = &scene;
+  scene.StartRunning();
+}
+
+Scene* Runtime::FindScene(const std::string& name) const {
+  for (const auto& s : scenes_)
+    if (s->name() == name) return s.get();
+  return nullptr;
+}
+
+void Runtime::UnloadScene(Scene& scene) {
+  auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.get() == &scene; });
+  if (it == scenes_.end()) return;
+  std::unique_ptr<Scene> dying = std::move(*it);
+  scenes_.erase(it);
+  if (active_ == dying.get()) active_ = scenes_.empty() ? nullptr : scenes_.back().get();
+  dying.reset();
+}
+
+void Runtime::AddSystem(std::type_index type, std::unique_ptr<RuntimeSystem> system) {
+  systemOrder_.push_back(system.get());
+  systems_[type] = std::move(system);
+}
+
+void Runtime::Frame(float realDelta) {
+  TimeState& t = time_;
+  t.unscaledDeltaTime = std::clamp(realDelta, 0.0f, t.maximumDeltaTime);
+  t.deltaTime = t.unscaledDeltaTime * t.timeScale;
+  ++t.frameCount;
+  t.unscaledTime += t.unscaledDeltaTime;
+  t.time += t.deltaTime;
+
+  // Snapshot: scenes loaded during the frame join at the next one.
+  std::vector<Scene*> running;
+  for (auto& s : scenes_)
+    if (s->running()) running.push_back(s.get());
+  auto alive = [this](Scene* s) {
+    return std::any_of(scenes_.begin(), scenes_.end(), [s](const auto& p) { return p.get() == s; });
+  };
+  auto systems = systemOrder_;
+
+  for (auto* sys : systems) sys->FrameStart();
+  for (Scene* s : running)
+    if (alive(s)) s->RunStarts();
+
+  if (t.fixedDeltaTime > 0.0f) {
+    fixedAccumulator_ += t.deltaTime;
+    int steps = 0;
+    while (fixedAccumulator_ + 1e-7 >= t.fixedDeltaTime && steps < t.maxFixedStepsPerFrame) {
+      t.inFixedStep = true;
+      t.fixedTime += t.fixedDeltaTime;
+      for (Scene* s : running)
+        if (alive(s)) s->RunFixedUpdate();
+      for (auto* sys : systems) sys->FixedStep();
+      t.inFixedStep = false;
+      fixedAccumulator_ -= t.fixedDeltaTime;
+      ++steps;
+    }
+    // A long stall is not caught up step by step: the rest is dropped.
+    if (steps == t.maxFixedStepsPerFrame) fixedAccumulator_ = std::min<double>(fixedAccumulator_, t.fixedDeltaTime);
+  }
+
+  for (Scene* s : running)
+    if (alive(s)) s->RunUpdate();
+  scheduler_.ResumeRoutines();
+  for (auto* sys : systems) sys->Update();
+  scheduler_.RunDelayedCalls();
+  for (Scene* s : running)
+    if (alive(s)) s->RunLateUpdate();
+  for (auto* sys : systems) sys->LateUpdate();
+  for (auto* sys : systems) sys->Render();
+  scheduler_.ResumeEndOfFrame();
+  for (auto* sys : systems) sys->FrameEnd();
+  for (auto& s : scenes_) s->FlushDestroyed();
+}
+
+void Runtime::RunFrames(int count, float realDelta) {
+  for (int i = 0; i < count && !quit_; ++i) Frame(realDelta);
+}
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#pragma once
+// One running engine: the clock, the scenes, the scheduler and the engine's systems
+// (tweens, physics, input, drawing register themselves as systems). One frame runs, in order:
+// frame start (input), the due fixed steps, Start of new components, Update, routines, systems'
+// update (tweens), delayed calls, LateUpdate, drawing, end-of-frame routines, destruction.
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class RuntimeSystem {
+ public:
+  virtual ~RuntimeSystem() = default;
+  virtual void FrameStart() {}
+  virtual void FixedStep() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void Render() {}
+  virtual void FrameEnd() {}
+};
+
+class Runtime {
+ public:
+  Runtime();
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  // The runtime being run; there is one at a time.
+  static Runtime& Current();
+  static Runtime* TryCurrent();
+
+  TimeState& time() { return time_; }
+  Scheduler& scheduler() { return scheduler_; }
+
+  // A new scene, owned by the runtime; it starts running when activated.
+  Scene& CreateScene(const std::string& name);
+  // Makes the scene the active one and starts it (wakes its objects) if it is not running yet.
+  void ActivateScene(Scene& scene);
+  Scene* activeScene() const { return active_; }
+  Scene* FindScene(const std::string& name) const;
+  void UnloadScene(Scene& scene);
+  const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
+  // Objects that are cloned but never run (templates loaded from documents).
+  Scene& templates() { return *templates_; }
+
+  template <class T>
+  T& System() {
+    auto it = systems_.find(std::type_index(typeid(T)));
+    if (it != systems_.end()) return static_cast<T&>(*it->second);
+    auto owned = std::make_unique<T>();
+    T& ref = *owned;
+    AddSystem(std::type_index(typeid(T)), std::move(owned));
+    return ref;
+  }
+  template <class T>
+  T* FindSystem() const {
+    auto it = systems_.find(std::type_index(typeid(T)));
+    return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
+  void AddSystem(std::type_index type, std::unique_ptr<RuntimeSystem> system);
+
+  // Runs one frame with `realDelta` seconds of real time since the last.
+  void Frame(float realDelta);
+  void RunFrames(int count, float realDelta = 1.0f / 60.0f);
+
+  void RequestQuit() { quit_ = true; }
+  bool quitRequested() const { return quit_; }
+
+ private:
+  TimeState time_;
+  Scheduler scheduler_{time_};
+  std::vector<std::unique_ptr<Scene>> scenes_;
+  std::unique_ptr<Scene> templates_;
+  Scene* active_ = nullptr;
+  std::unordered_map<std::type_index, std::unique_ptr<RuntimeSystem>> systems_;
+  std::vector<RuntimeSystem*> systemOrder_;
+  double fixedAccumulator_ = 0.0;
+  bool quit_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+#include <typeinfo>
+
+namespace engine {
+
+// The full type name of a C++ type as the compiler names it, namespaces included
+// (for example "engine::Camera" or "LevelManager").
+std::string DemangledName(const std::type_info& type);
+
+template <class T>
+const std::string& TypeNameOf() {
+  static const std::string name = DemangledName(typeid(T));
+  return name;
+}
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+
+enum class KeyCode { None, A, D, H, J, K, Q, S, Escape, Space, Return };
+
+}  // namespace engine
