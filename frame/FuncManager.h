@@ -1,0 +1,37 @@
+#pragma once
+// The registry of managers by type. Every BaseFuncManager on the managers' root object or below
+// it (inactive ones included) is registered under its full type name when the root wakes.
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/SetupError.h"
+#include "engine/core/TypeName.h"
+#include "frame/BaseFuncManager.h"
+#include "frame/SingletonManager.h"
+
+class FuncManager : public SingletonManager<FuncManager> {
+ public:
+  std::vector<BaseFuncManager*> managers;
+  std::unordered_map<std::string, BaseFuncManager*> managerDict;
+
+  // Registries must stand before any other object's wake handler uses them.
+  int ExecutionOrder() const override { return -1000; }
+
+  // The manager registered for exactly T; an unregistered type is a SetupError.
+  template <class T>
+  static T& GetManager() {
+    FuncManager* self = Instance();
+    const std::string& key = engine::TypeNameOf<T>();
+    if (!self) throw engine::SetupError("no FuncManager in the scene (looking up " + key + ")");
+    auto it = self->managerDict.find(key);
+    if (it == self->managerDict.end()) throw engine::SetupError("no manager registered for " + key);
+    return static_cast<T&>(*it->second);
+  }
+
+  void GetManagers();
+  void SaveToDict();
+
+ protected:
+  void Awake() override;
+};

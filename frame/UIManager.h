@@ -1,0 +1,58 @@
+#pragma once
+// The main UI canvas: the registry of panels by full type name, the settings button and the
+// canvas itself.
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/SetupError.h"
+#include "engine/core/TypeName.h"
+#include "engine/ui/Canvas.h"
+#include "frame/BaseUIManager.h"
+#include "frame/SingletonManager.h"
+
+class UIManager : public SingletonManager<UIManager> {
+ public:
+  std::vector<BaseUIManager*> UIList;
+  std::unordered_map<std::string, BaseUIManager*> UIDic;
+  engine::Ref<engine::GameObject> settingBtn;
+
+  int ExecutionOrder() const override { return -900; }
+  void Reflect(engine::FieldVisitor& v) override { engine::Visit(v, "settingBtn", settingBtn); }
+
+  engine::Canvas* Canvas() const { return canvas_; }
+
+  template <class T>
+  static T& GetPanel() {
+    return static_cast<T&>(Lookup(engine::TypeNameOf<T>()));
+  }
+  template <class T>
+  static bool HasPanel() {
+    UIManager* self = Instance();
+    return self && self->UIDic.count(engine::TypeNameOf<T>()) > 0;
+  }
+  // Always the base Show / Hide, never a panel's own overload with extra arguments.
+  template <class T>
+  static void ShowPanel() {
+    Lookup(engine::TypeNameOf<T>()).Show();
+  }
+  template <class T>
+  static void HidePanel() {
+    Lookup(engine::TypeNameOf<T>()).Hide();
+  }
+  static void AddUIPanel(BaseUIManager* uiPanel);
+
+  void GetUI();
+  void SaveToDict();
+  void ShowSetBtn();
+  void HideSetBtn();
+
+ protected:
+  void Awake() override;
+  void Start() override { Init(); }
+  void Init();
+
+ private:
+  static BaseUIManager& Lookup(const std::string& key);
+  engine::Canvas* canvas_ = nullptr;
+};

@@ -1,0 +1,11 @@
+#pragma once
+#include <memory>
+
+#include "frame/Singleton.h"
+#include "services/DataAnalyticsInterface.h"
+
+// The holder of the analytics module: the only way to send analytics.
+class SDKManager : public Singleton<SDKManager> {
+ public:
+  std::unique_ptr<DataAnalyticsInterface> dataAnalyticsModule;
+};

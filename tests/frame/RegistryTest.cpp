@@ -1,0 +1,129 @@
+// The registries of managers and panels, and the two singleton bases.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "frame/FuncManager.h"
+#include "frame/Singleton.h"
+#include "frame/UIManager.h"
+#include "screens/NextLevelPanel.h"
+#include "screens/RestartPanel.h"
+#include "services/AudioManager.h"
+
+namespace {
+
+struct ManagerA : BaseFuncManager {};
+struct ManagerB : BaseFuncManager {};
+struct PanelA : BaseUIManager {};
+struct Unregistered : BaseFuncManager {};
+
+class ErrorLog {
+ public:
+  ErrorLog() {
+    old_ = engine::Log::SetSink([this](engine::LogLevel l, const std::string& m) {
+      if (l == engine::LogLevel::Error) errors.push_back(m);
+    });
+  }
+  ~ErrorLog() { engine::Log::SetSink(old_); }
+  std::vector<std::string> errors;
+
+ private:
+  engine::Log::Sink old_;
+};
+
+class RegistryTest : public ::testing::Test {
+ protected:
+  engine::Runtime rt;
+  engine::Scene& scene = rt.CreateScene("GameScene");
+};
+
+TEST_F(RegistryTest, ManagersOnInactiveObjectsAreFoundByTheirExactType) {
+  auto* root = scene.CreateObject("Managers");
+  root->AddComponent<FuncManager>();
+  auto* hidden = scene.CreateObject("Hidden", &root->transform());
+  hidden->SetActive(false);
+  auto* a = hidden->AddComponent<ManagerA>();
+  rt.ActivateScene(scene);
+  EXPECT_EQ(&FuncManager::GetManager<ManagerA>(), a);
+  EXPECT_THROW(FuncManager::GetManager<Unregistered>(), engine::SetupError);
+  EXPECT_EQ(FuncManager::Instance()->managerDict.count(engine::TypeNameOf<ManagerA>()), 1u);
+}
+
+TEST_F(RegistryTest, ADuplicateManagerFailsTheWakeAndLeavesLaterOnesUnregistered) {
+  ErrorLog log;
+  auto* root = scene.CreateObject("Managers");
+  root->AddComponent<FuncManager>();
+  scene.CreateObject("A1", &root->transform())->AddComponent<ManagerA>();
+  scene.CreateObject("A2", &root->transform())->AddComponent<ManagerA>();
+  scene.CreateObject("B", &root->transform())->AddComponent<ManagerB>();
+  rt.ActivateScene(scene);
+  EXPECT_NO_THROW(FuncManager::GetManager<ManagerA>());
+  EXPECT_THROW(FuncManager::GetManager<ManagerB>(), engine::SetupError);
+  ASSERT_EQ(log.errors.size(), 1u);
+  EXPECT_NE(log.errors[0].find("/Managers/A2"), std::string::npos);
+}
+
+TEST_F(RegistryTest, PanelsRegisterInactiveAndUnknownPanelsAreSetupErrors) {
+  auto* canvas = scene.CreateObject("Canvas");
+  canvas->AddComponent<engine::Canvas>();
+  canvas->AddComponent<UIManager>();
+  auto* p = scene.CreateObject("PanelA", &canvas->transform());
+  p->SetActive(false);
+  auto* panel = p->AddComponent<PanelA>();
+  scene.CreateObject("Restart", &canvas->transform())->AddComponent<RestartPanel>();
+  scene.CreateObject("Next", &canvas->transform())->AddComponent<NextLevelPanel>();
+  rt.ActivateScene(scene);
+  EXPECT_TRUE(UIManager::HasPanel<PanelA>());
+  EXPECT_EQ(&UIManager::GetPanel<PanelA>(), panel);
+  UIManager::ShowPanel<PanelA>();
+  EXPECT_TRUE(panel->ShowIng);
+  EXPECT_TRUE(p->activeSelf());
+  UIManager::HidePanel<PanelA>();
+  EXPECT_FALSE(panel->ShowIng);
+  EXPECT_FALSE(p->activeSelf());
+  struct Missing : BaseUIManager {};
+  EXPECT_THROW(UIManager::GetPanel<Missing>(), engine::SetupError);
+  EXPECT_THROW(UIManager::ShowPanel<Missing>(), engine::SetupError);
+  EXPECT_EQ(UIManager::Instance()->Canvas(), canvas->GetComponent<engine::Canvas>());
+}
+
+TEST_F(RegistryTest, ASecondSceneSingletonIsIgnoredAndTheFirstKept) {
+  ErrorLog log;
+  auto* first = scene.CreateObject("First")->AddComponent<FuncManager>();
+  scene.CreateObject("Second")->AddComponent<FuncManager>();
+  rt.ActivateScene(scene);
+  EXPECT_EQ(FuncManager::Instance(), first);
+  ASSERT_EQ(log.errors.size(), 1u);
+  EXPECT_NE(log.errors[0].find("/Second"), std::string::npos);
+  EXPECT_NE(log.errors[0].find("/First"), std::string::npos);
+}
+
+TEST_F(RegistryTest, ASingletonIsForgottenWhenDisabledOrDestroyedAndNotBackOnEnable) {
+  auto* go = scene.CreateObject("Managers");
+  go->AddComponent<FuncManager>();
+  rt.ActivateScene(scene);
+  ASSERT_NE(FuncManager::Instance(), nullptr);
+  go->SetActive(false);
+  EXPECT_EQ(FuncManager::Instance(), nullptr);
+  go->SetActive(true);
+  EXPECT_EQ(FuncManager::Instance(), nullptr) << "wake runs once in an object's life";
+  EXPECT_THROW(FuncManager::GetManager<AudioManager>(), engine::SetupError);
+}
+
+struct Counted : Singleton<Counted> {
+  Counted() { ++made; }
+  inline static std::atomic<int> made{0};
+};
+
+TEST(SingletonTest, FirstAccessFromManyThreadsCreatesOneInstance) {
+  std::vector<std::thread> threads;
+  std::vector<Counted*> seen(16);
+  for (int i = 0; i < 16; ++i) threads.emplace_back([&, i] { seen[i] = &Counted::Instance(); });
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(Counted::made.load(), 1);
+  for (auto* p : seen) EXPECT_EQ(p, seen[0]);
+}
+
+}  // namespace
