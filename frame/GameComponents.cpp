@@ -1,0 +1,40 @@
+#include "frame/GameComponents.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/ui/UiComponents.h"
+#include "frame/FuncManager.h"
+#include "frame/GameManager.h"
+#include "frame/GlobalModelMgr.h"
+#include "frame/LPoolManager.h"
+#include "frame/LevelManager.h"
+#include "frame/UIManager.h"
+#include "meta/CollectBtn.h"
+#include "meta/CollectPanel.h"
+#include "puzzle/FuncBtnPanel.h"
+#include "puzzle/GuideHand.h"
+#include "screens/LevelPanel.h"
+#include "screens/NextLevelPanel.h"
+#include "screens/RestartPanel.h"
+#include "screens/SettingPanel.h"
+#include "screens/WinPartPanel.h"
+#include "services/AudioManager.h"
+
+void RegisterGameComponents(engine::ComponentRegistry& registry) {
+  engine::RegisterUiComponents(registry);
+  registry.Register<FuncManager>();
+  registry.Register<UIManager>();
+  registry.Register<GameManager>();
+  registry.Register<GlobalModelMgr>();
+  registry.Register<LevelManager>();
+  registry.Register<LPoolManager>();
+  registry.Register<AudioManager>();
+  registry.Register<LevelPanel>();
+  registry.Register<SettingPanel>();
+  registry.Register<RestartPanel>();
+  registry.Register<NextLevelPanel>();
+  registry.Register<WinPartPanel>();
+  registry.Register<FuncBtnPanel>();
+  registry.Register<GuideHand>();
+  registry.Register<CollectPanel>();
+  registry.Register<CollectBtn>();
+}
