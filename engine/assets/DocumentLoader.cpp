@@ -73,8 +73,8 @@ class Builder {
       throw;
     }
     std::vector<GameObject*> out;
+    scene_.ActivateTogether(roots_);
     for (auto& [root, active] : roots_) {
-      root->SetActive(active);
       out.push_back(root);
     }
     return out;

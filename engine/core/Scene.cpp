@@ -72,14 +72,22 @@ void Scene::SetRootIndex(GameObject& go, int index) {
 void Scene::StartRunning() {
   if (running_ || !runtime_) return;
   running_ = true;
-  std::vector<GameObject*> roots = roots_;
   // One pass over the whole scene, so that execution order holds across roots.
   std::vector<Component*> all;
-  for (GameObject* r : roots) {
+  for (GameObject* r : std::vector<GameObject*>(roots_)) {
     auto part = r->GetComponentsInChildren<Component>(false);
     all.insert(all.end(), part.begin(), part.end());
   }
-  std::vector<Ref<Component>> refs(all.begin(), all.end());
+  ActivateComponents(std::move(all));
+}
+
+void Scene::ActivateSubtree(GameObject& root) {
+  if (!running_ || silent_ > 0) return;
+  ActivateComponents(root.GetComponentsInChildren<Component>(false));
+}
+
+void Scene::ActivateComponents(std::vector<Component*> list) {
+  std::vector<Ref<Component>> refs(list.begin(), list.end());
   std::stable_sort(refs.begin(), refs.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
     return a->ExecutionOrder() < b->ExecutionOrder();
   });
@@ -95,23 +103,22 @@ void Scene::StartRunning() {
   }
 }
 
-void Scene::ActivateSubtree(GameObject& root) {
-  if (!running_ || silent_ > 0) return;
-  auto list = root.GetComponentsInChildren<Component>(false);
-  std::vector<Ref<Component>> refs(list.begin(), list.end());
-  std::stable_sort(refs.begin(), refs.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
-    return a->ExecutionOrder() < b->ExecutionOrder();
-  });
-  for (auto& ref : refs) {
-    Component* c = ref.get();
-    if (!c || c->isDestroyed() || !c->gameObject().activeInHierarchy()) continue;
-    if (!c->awoken_) {
-      c->awoken_ = true;
-      SafeCall(*c, "Awake", [c] { c->Awake(); });
-    }
-    if (c->enabled_ && !c->enableCalled_ && !c->isDestroyed() && c->gameObject().activeInHierarchy())
-      EnableComponent(*c);
+void Scene::ActivateTogether(const std::vector<std::pair<GameObject*, bool>>& roots) {
+  std::vector<GameObject*> woke;
+  ++silent_;
+  for (auto& [go, active] : roots) {
+    const bool was = go->activeInHierarchy();
+    go->SetActive(active);
+    if (!was && go->activeInHierarchy()) woke.push_back(go);
   }
+  --silent_;
+  if (!running_ || silent_ > 0) return;
+  std::vector<Component*> all;
+  for (GameObject* go : woke) {
+    auto part = go->GetComponentsInChildren<Component>(false);
+    all.insert(all.end(), part.begin(), part.end());
+  }
+  ActivateComponents(std::move(all));
 }
 
 void Scene::DeactivateSubtree(GameObject& root) {

@@ -37,6 +37,9 @@ class Scene {
   void Destroy(GameObject* object);
   void Destroy(Component* component);
   void DestroyImmediate(GameObject* object);
+  // Sets the active flags of several new roots, then wakes everything that became active in one
+  // pass, so execution order holds across them.
+  void ActivateTogether(const std::vector<std::pair<GameObject*, bool>>& roots);
 
   const std::vector<GameObject*>& roots() const { return roots_; }
   size_t objectCount() const { return objects_.size(); }
@@ -87,6 +90,7 @@ class Scene {
   void SetRootIndex(GameObject& go, int index);
 
   void ActivateSubtree(GameObject& root);
+  void ActivateComponents(std::vector<Component*> list);
   void DeactivateSubtree(GameObject& root);
   void EnableComponent(Component& c);
   void DisableComponent(Component& c);
