@@ -1,6 +1,8 @@
 #include "frame/GameComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/audio/AudioComponents.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
 #include "frame/FuncManager.h"
 #include "frame/GameManager.h"
@@ -18,9 +20,15 @@
 #include "screens/SettingPanel.h"
 #include "screens/WinPartPanel.h"
 #include "services/AudioManager.h"
+#include "services/AudioResource.h"
+#include "services/VibratorManager.h"
+#include "frame/Bezier.h"
+#include "frame/TransformTools.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
   engine::RegisterUiComponents(registry);
+  engine::RegisterAudioComponents(registry);
+  engine::RegisterRenderComponents(registry);
   registry.Register<FuncManager>();
   registry.Register<UIManager>();
   registry.Register<GameManager>();
@@ -28,6 +36,10 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<LevelManager>();
   registry.Register<LPoolManager>();
   registry.Register<AudioManager>();
+  registry.Register<AudioResource>();
+  registry.Register<VibratorManager>();
+  registry.Register<TransformTools>();
+  registry.Register<Bezier>();
   registry.Register<LevelPanel>();
   registry.Register<SettingPanel>();
   registry.Register<RestartPanel>();
