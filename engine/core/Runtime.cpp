@@ -78,9 +78,13 @@ void Runtime::Frame(float realDelta) {
   auto alive = [this](Scene* s) {
     return std::any_of(scenes_.begin(), scenes_.end(), [s](const auto& p) { return p.get() == s; });
   };
-  auto systems = systemOrder_;
+  // Systems only ever join; one made during the frame (the tween manager, at its first tween)
+  // takes part in the phases still to come.
+  auto each = [this](void (RuntimeSystem::*phase)()) {
+    for (size_t i = 0; i < systemOrder_.size(); ++i) (systemOrder_[i]->*phase)();
+  };
 
-  for (auto* sys : systems) sys->FrameStart();
+  each(&RuntimeSystem::FrameStart);
   for (Scene* s : running)
     if (alive(s)) s->RunStarts();
 
@@ -92,7 +96,7 @@ void Runtime::Frame(float realDelta) {
       t.fixedTime += t.fixedDeltaTime;
       for (Scene* s : running)
         if (alive(s)) s->RunFixedUpdate();
-      for (auto* sys : systems) sys->FixedStep();
+      each(&RuntimeSystem::FixedStep);
       t.inFixedStep = false;
       fixedAccumulator_ -= t.fixedDeltaTime;
       ++steps;
@@ -104,14 +108,14 @@ void Runtime::Frame(float realDelta) {
   for (Scene* s : running)
     if (alive(s)) s->RunUpdate();
   scheduler_.ResumeRoutines();
-  for (auto* sys : systems) sys->Update();
+  each(&RuntimeSystem::Update);
   scheduler_.RunDelayedCalls();
   for (Scene* s : running)
     if (alive(s)) s->RunLateUpdate();
-  for (auto* sys : systems) sys->LateUpdate();
-  for (auto* sys : systems) sys->Render();
+  each(&RuntimeSystem::LateUpdate);
+  each(&RuntimeSystem::Render);
   scheduler_.ResumeEndOfFrame();
-  for (auto* sys : systems) sys->FrameEnd();
+  each(&RuntimeSystem::FrameEnd);
   for (auto& s : scenes_) s->FlushDestroyed();
 }
 
