@@ -1,0 +1,12 @@
+#pragma once
+// Draws the mesh of the MeshFilter on the same object with its materials.
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class MeshRenderer : public Renderer {
+ public:
+  void Collect(ScenePass& pass) override;
+};
+
+}  // namespace engine
