@@ -1,15 +1,25 @@
 #include "app/GameApp.h"
 
 #include <atomic>
-#include <chrono>
 #include <csignal>
-#include <thread>
 
+#include "engine/assets/AssetError.h"
+#include "engine/assets/ConfigFile.h"
+#include "engine/assets/SceneManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/EngineSystems.h"
+#include "engine/platform/PlatformError.h"
+#include "engine/platform/null/RecordingVibrator.h"
+#include "engine/platform/null/SilentAudioDevice.h"
+#include "engine/platform/sdl/SdlAudioDevice.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/platform/sdl/SdlRumbleVibrator.h"
+#include "engine/render/MaterialDesc.h"
+#include "engine/render/MaterialLibrary.h"
 #include "engine/store/Database.h"
 #include "engine/store/PlayerStore.h"
 #include "engine/store/StoreError.h"
@@ -20,7 +30,36 @@ namespace {
 std::atomic<bool> g_stop{false};
 void OnSignal(int) { g_stop = true; }
 
-constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
+constexpr const char* kBootScene = "LoadingScene";
+constexpr const char* kMaterials = "config/materials.json";
+
+struct MaterialTable {
+  std::vector<engine::MaterialDesc> materials;
+  void Reflect(engine::FieldVisitor& v) { engine::Visit(v, "materials", materials); }
+};
+
+void LoadMaterials(engine::GraphicsDevice& device) {
+  auto table = engine::ConfigFile::Load<MaterialTable>(kMaterials);
+  for (const auto& desc : table.materials) engine::MaterialLibrary::Global().Define(desc, &device);
+}
+
+std::unique_ptr<engine::Platform> MakePlatform(const CommandLine& cl) {
+  engine::PlatformOptions po;
+  po.headless = cl.headless;
+  po.width = cl.width;
+  po.height = cl.height;
+  po.audio = !cl.headless;
+  std::unique_ptr<engine::AudioDevice> audio;
+  std::unique_ptr<engine::Vibrator> vibrator;
+  if (cl.headless) {
+    audio = std::make_unique<engine::SilentAudioDevice>();
+    vibrator = std::make_unique<engine::RecordingVibrator>();
+  } else {
+    audio = std::make_unique<engine::SdlAudioDevice>();
+    vibrator = std::make_unique<engine::SdlRumbleVibrator>();
+  }
+  return std::make_unique<engine::SdlPlatform>(po, std::move(audio), std::move(vibrator));
+}
 
 }  // namespace
 
@@ -30,8 +69,6 @@ int GameApp::Run() {
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
   RegisterGameComponents(engine::ComponentRegistry::Global());
-
-  if (!options_.headless) engine::Log::Warning("this build has no window backend yet; running headless");
 
   engine::Runtime runtime;
   const std::filesystem::path dataDir =
@@ -47,16 +84,28 @@ int GameApp::Run() {
     return 1;
   }
 
-  engine::Scene& scene = runtime.CreateScene("GameScene");
-  runtime.ActivateScene(scene);
+  engine::Platform* platform = nullptr;
+  try {
+    platform = &engine::EngineSystems::Install(MakePlatform(options_));
+  } catch (const engine::PlatformError& e) {
+    engine::Log::Error(std::string("cannot start the display: ") + e.what());
+    return 1;
+  }
 
-  const bool paced = !options_.frames.has_value();
+  try {
+    LoadMaterials(platform->graphics());
+    engine::SceneManager::LoadScene(kBootScene);
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("cannot start the game: ") + e.what());
+    return 1;
+  }
+
   const int frames = options_.frames.value_or(-1);
   for (int i = 0; frames < 0 || i < frames; ++i) {
     if (g_stop || runtime.quitRequested()) break;
-    runtime.Frame(kHeadlessFrameTime);
-    if (paced) std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    engine::EngineSystems::Frame();
   }
-  if (options_.screenshot) engine::Log::Warning("--screenshot needs the drawing backend; no file written");
-  return 0;
+  int rc = 0;
+  if (options_.screenshot && !platform->Screenshot(*options_.screenshot)) rc = 1;
+  return rc;
 }

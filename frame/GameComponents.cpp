@@ -8,6 +8,7 @@
 #include "frame/GameManager.h"
 #include "frame/GlobalModelMgr.h"
 #include "frame/LPoolManager.h"
+#include "frame/LoadingPanel.h"
 #include "frame/LevelManager.h"
 #include "frame/UIManager.h"
 #include "meta/CollectBtn.h"
@@ -35,6 +36,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<GlobalModelMgr>();
   registry.Register<LevelManager>();
   registry.Register<LPoolManager>();
+  registry.Register<LoadingPanel>();
   registry.Register<AudioManager>();
   registry.Register<AudioResource>();
   registry.Register<VibratorManager>();

@@ -32,7 +32,7 @@ void Light::Unlist() {
 }
 
 void Light::Reflect(FieldVisitor& v) {
-  Visit(v, "type", type);
+  Visit(v, "lightType", type);  // "type" names the component in documents
   Visit(v, "color", color);
   Visit(v, "intensity", intensity);
   Visit(v, "cullingMask", cullingMask);

@@ -1,0 +1,30 @@
+#pragma once
+#include <glm/glm.hpp>
+
+namespace engine {
+
+// An axis-aligned rectangle by its minimum corner and size (y up).
+struct Rect {
+  float x = 0.0f;
+  float y = 0.0f;
+  float width = 0.0f;
+  float height = 0.0f;
+
+  static Rect MinMax(glm::vec2 min, glm::vec2 max) {
+    return {min.x, min.y, max.x - min.x, max.y - min.y};
+  }
+  glm::vec2 min() const { return {x, y}; }
+  glm::vec2 max() const { return {x + width, y + height}; }
+  glm::vec2 size() const { return {width, height}; }
+  glm::vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+  float xMin() const { return x; }
+  float yMin() const { return y; }
+  float xMax() const { return x + width; }
+  float yMax() const { return y + height; }
+  bool Contains(glm::vec2 p) const {
+    return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height;
+  }
+  bool operator==(const Rect&) const = default;
+};
+
+}  // namespace engine
