@@ -1,6 +1,9 @@
 #include "frame/UIManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "screens/NextLevelPanel.h"
 #include "screens/RestartPanel.h"
 
@@ -49,4 +52,23 @@ void UIManager::Init() {
   ShowSetBtn();
   HidePanel<RestartPanel>();
   HidePanel<NextLevelPanel>();
+}
+
+glm::vec2 UIManager::WorldToScreen(const glm::vec3& worldPos) const {
+  engine::Camera* camera = engine::Camera::main();
+  if (!camera) {
+    engine::Log::Error("no main camera to place a world position on the screen");
+    return glm::vec2(0.0f);
+  }
+  return glm::vec2(camera->WorldToScreenPoint(worldPos));
+}
+
+glm::vec2 UIManager::ScreenToRectPos(const glm::vec2& screenPos) const {
+  glm::vec2 local(0.0f);
+  engine::RectTransform* rect = GetComponent<engine::RectTransform>();
+  if (!rect || !canvas_) return local;
+  // Before the first frame is drawn the canvas may not yet fit the screen.
+  canvas_->UpdateRootPlacement();
+  engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, screenPos, canvas_->eventCamera(), local);
+  return local;
 }

@@ -47,6 +47,12 @@ class UIManager : public SingletonManager<UIManager> {
   void ShowSetBtn();
   void HideSetBtn();
 
+  // Screen point (pixels, origin bottom-left) of a world position through the main camera.
+  glm::vec2 WorldToScreen(const glm::vec3& worldPos) const;
+  // The canvas rectangle's local point under a screen point, through the canvas's camera.
+  glm::vec2 ScreenToRectPos(const glm::vec2& screenPos) const;
+  glm::vec2 WorldToRect(const glm::vec3& worldPos) const { return ScreenToRectPos(WorldToScreen(worldPos)); }
+
  protected:
   void Awake() override;
   void Start() override { Init(); }

@@ -33,6 +33,7 @@ Scene& SceneManager::LoadScene(const std::string& name) {
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
   auto op = std::make_shared<AsyncOperation>();
   op->name_ = name;
+  op->readyAt_ = Time::unscaledTime() + minimumLoadSeconds;
   const std::string path = PathOf(name);
   // Reading and parsing touch no scene, so they may run beside the frame.
   op->parsed_ = std::async(std::launch::async, [path] { return JsonText::Parse(AssetPaths::ReadText(path), path); });
@@ -47,7 +48,8 @@ void SceneManager::FrameStart() {
   for (auto& op : ops) {
     if (op->done_) continue;
     if (!op->ready_) {
-      if (op->parsed_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      if (op->parsed_.wait_for(std::chrono::seconds(0)) != std::future_status::ready ||
+          Time::unscaledTime() < op->readyAt_) {
         op->progress_ = std::min(0.85f, op->progress_ + 0.05f);
         continue;
       }

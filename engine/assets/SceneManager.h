@@ -33,7 +33,7 @@ class AsyncOperation {
   Json document_;
   std::string error_;
   Scene* scene_ = nullptr;
-  float minSeconds_ = 0.0f;
+  double readyAt_ = 0.0;
 };
 
 class SceneManager : public RuntimeSystem {
@@ -43,6 +43,9 @@ class SceneManager : public RuntimeSystem {
   static Scene& LoadScene(const std::string& name);
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
   static Scene* GetActiveScene();
+  // Holds every background load below 0.9 for at least this many real seconds; for tests and for
+  // seeing the loading screen on a fast machine.
+  inline static float minimumLoadSeconds = 0.0f;
 
   void FrameStart() override;
 
