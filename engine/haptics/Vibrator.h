@@ -1,5 +1,6 @@
 #pragma once
-// The device's vibrator: one-shot pulses and waveforms of alternating off/on segments.
+// The device's vibrator: one-shot pulses and waveforms of alternating off/on segments. A request
+// the device would refuse throws std::invalid_argument (see VibrationRequest).
 #include <cstdint>
 #include <vector>
 

@@ -31,11 +31,23 @@ glm::ivec2 NullGraphicsDevice::TextureSize(TextureHandle texture) const {
 
 TextureHandle NullGraphicsDevice::TextTexture(const std::string& utf8, const TextStyle& style) {
   if (utf8.empty()) return {};
-  auto key = std::make_tuple(utf8, style.pixelSize, style.bold, style.wrapWidth);
+  // Keyed like the SDL device: alignment tells texts apart only where lines can differ.
+  const bool lines = style.wrapWidth > 0 || utf8.find('\n') != std::string::npos;
+  auto key = std::make_tuple(utf8, style.pixelSize, style.bold, style.wrapWidth,
+                             lines ? style.horizontalAlign() : 0);
   if (auto it = texts_.find(key); it != texts_.end()) return it->second;
   TextureHandle handle = Add(MeasureText(utf8, style));
   texts_[key] = handle;
   return handle;
+}
+
+TextureHandle NullGraphicsDevice::GreyTexture(TextureHandle texture) {
+  if (!texture || !Knows(texture)) return {};
+  if (auto it = greys_.find(texture.id); it != greys_.end()) return it->second;
+  TextureHandle grey = Add(sizes_[texture.id]);
+  greys_[texture.id] = grey;
+  greys_[grey.id] = grey;
+  return grey;
 }
 
 glm::ivec2 NullGraphicsDevice::MeasureText(const std::string& utf8, const TextStyle& style) {

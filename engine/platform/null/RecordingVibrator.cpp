@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/haptics/VibrationRequest.h"
 
 namespace engine {
 namespace {
@@ -21,12 +22,7 @@ std::string List(const std::vector<T>& values) {
 }  // namespace
 
 void RecordingVibrator::OneShot(std::int64_t milliseconds, int amplitude) {
-  if (milliseconds <= 0)
-    throw std::invalid_argument("RecordingVibrator::OneShot: duration " +
-                                std::to_string(milliseconds) + " ms is not positive");
-  if (amplitude < 1 || amplitude > 255)
-    throw std::invalid_argument("RecordingVibrator::OneShot: amplitude " +
-                                std::to_string(amplitude) + " is outside 1..255");
+  VibrationRequest::CheckOneShot("RecordingVibrator", milliseconds, amplitude);
   Pulse p;
   p.kind = Kind::OneShot;
   p.milliseconds = milliseconds;
@@ -36,21 +32,7 @@ void RecordingVibrator::OneShot(std::int64_t milliseconds, int amplitude) {
 
 void RecordingVibrator::Waveform(const std::vector<std::int64_t>& pattern,
                                  const std::vector<int>& amplitudes, int repeat) {
-  const std::string where = "RecordingVibrator::Waveform " + List(pattern) + ": ";
-  if (pattern.empty()) throw std::invalid_argument(where + "no segments");
-  if (amplitudes.size() != pattern.size())
-    throw std::invalid_argument(where + std::to_string(pattern.size()) + " segments but " +
-                                std::to_string(amplitudes.size()) + " amplitudes");
-  if (repeat < -1 || repeat >= static_cast<int>(pattern.size()))
-    throw std::invalid_argument(where + "repeat index " + std::to_string(repeat) +
-                                " is outside the pattern");
-  for (size_t i = 0; i < pattern.size(); ++i) {
-    if (pattern[i] < 0)
-      throw std::invalid_argument(where + "segment " + std::to_string(i) + " is negative");
-    if (amplitudes[i] < 0 || amplitudes[i] > 255)
-      throw std::invalid_argument(where + "amplitude " + std::to_string(amplitudes[i]) +
-                                  " of segment " + std::to_string(i) + " is outside 0..255");
-  }
+  VibrationRequest::CheckWaveform("RecordingVibrator", pattern, amplitudes, repeat);
   Pulse p;
   p.kind = Kind::Waveform;
   p.pattern = pattern;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 
 #include "engine/assets/AssetPaths.h"
@@ -19,14 +20,41 @@ Uint8 ToByte(float v) {
   return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
-std::string TextKey(const std::string& utf8, const TextStyle& style) {
-  return std::to_string(style.pixelSize) + (style.bold ? "b" : "r") +
-         std::to_string(style.wrapWidth) + "|" + utf8;
-}
-
 // SDL_ttf lays out newlines only in its wrapped mode.
 bool NeedsWrappedMode(const std::string& utf8, const TextStyle& style) {
   return style.wrapWidth > 0 || utf8.find('\n') != std::string::npos;
+}
+
+std::string TextKey(const std::string& utf8, const TextStyle& style) {
+  // One line looks the same however it is aligned, so its alignments share one texture.
+  const int align = NeedsWrappedMode(utf8, style) ? style.horizontalAlign() : 0;
+  return std::to_string(style.pixelSize) + (style.bold ? "b" : "r") +
+         std::to_string(style.wrapWidth) + "a" + std::to_string(align) + "|" + utf8;
+}
+
+void SetWrappedAlign(TTF_Font* font, const TextStyle& style) {
+#if SDL_TTF_VERSION_ATLEAST(2, 20, 0)
+  static constexpr int kAligns[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER,
+                                    TTF_WRAPPED_ALIGN_RIGHT};
+  TTF_SetFontWrappedAlign(font, kAligns[style.horizontalAlign()]);
+#else
+  // Older SDL_ttf starts every line at the left.
+  (void)font;
+  (void)style;
+#endif
+}
+
+// Rec. 601 luminance in place; alpha is kept.
+void ToLuminance(SDL_Surface* rgba) {
+  if (SDL_MUSTLOCK(rgba)) SDL_LockSurface(rgba);
+  for (int y = 0; y < rgba->h; ++y) {
+    Uint8* p = static_cast<Uint8*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+    for (int x = 0; x < rgba->w; ++x, p += 4) {
+      const auto grey = static_cast<Uint8>((299 * p[0] + 587 * p[1] + 114 * p[2] + 500) / 1000);
+      p[0] = p[1] = p[2] = grey;
+    }
+  }
+  if (SDL_MUSTLOCK(rgba)) SDL_UnlockSurface(rgba);
 }
 
 }  // namespace
@@ -111,7 +139,10 @@ TextureHandle SdlGraphicsDevice::LoadTexture(const std::string& path) {
   TextureHandle handle;
   if (SDL_Surface* surface = LoadSurface(path, size, error)) {
     handle = AddTexture(surface, size);
-    if (!handle) error = std::string("cannot make a texture: ") + SDL_GetError();
+    if (handle)
+      textures_[handle.id].file = AssetPaths::Resolve(path).string();
+    else
+      error = std::string("cannot make a texture: ") + SDL_GetError();
     SDL_FreeSurface(surface);
   }
   if (!handle) {
@@ -125,6 +156,39 @@ TextureHandle SdlGraphicsDevice::LoadTexture(const std::string& path) {
 glm::ivec2 SdlGraphicsDevice::TextureSize(TextureHandle texture) const {
   auto it = textures_.find(texture.id);
   return it == textures_.end() ? glm::ivec2(0) : it->second.size;
+}
+
+TextureHandle SdlGraphicsDevice::GreyTexture(TextureHandle texture) {
+  if (!texture) return {};
+  if (auto it = greys_.find(texture.id); it != greys_.end()) return it->second;
+  auto found = textures_.find(texture.id);
+  if (found == textures_.end()) return {};
+  if (found->second.grey || found->second.file.empty()) return texture;
+  // Copies: adding the grey texture may move the entry.
+  const std::string file = found->second.file;
+  const glm::ivec2 size = found->second.size;
+
+  std::string error;
+  glm::ivec2 declared{0};
+  TextureHandle grey;
+  if (SDL_Surface* surface = LoadSurface(file, declared, error)) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    if (rgba) {
+      ToLuminance(rgba);
+      grey = AddTexture(rgba, size);
+      SDL_FreeSurface(rgba);
+    }
+    if (!grey) error = std::string("cannot make a texture: ") + SDL_GetError();
+  }
+  if (grey) {
+    textures_[grey.id].grey = true;
+  } else {
+    Log::Error("cannot make the grey copy of " + file + " (" + error + "); it keeps its colours");
+    grey = texture;  // remembered, so the error is reported once
+  }
+  greys_[texture.id] = grey;
+  return grey;
 }
 
 _TTF_Font* SdlGraphicsDevice::FontFor(const TextStyle& style) {
@@ -180,11 +244,15 @@ TextureHandle SdlGraphicsDevice::TextTexture(const std::string& utf8, const Text
   TTF_Font* font = FontFor(style);
   if (!font) return {};
   const SDL_Color white{255, 255, 255, 255};
-  SDL_Surface* surface =
-      NeedsWrappedMode(utf8, style)
-          ? TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), white,
-                                           static_cast<Uint32>(std::max(style.wrapWidth, 0)))
-          : TTF_RenderUTF8_Blended(font, utf8.c_str(), white);
+  SDL_Surface* surface = nullptr;
+  if (NeedsWrappedMode(utf8, style)) {
+    // The font is shared by every alignment: set it for each text.
+    SetWrappedAlign(font, style);
+    surface = TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), white,
+                                             static_cast<Uint32>(std::max(style.wrapWidth, 0)));
+  } else {
+    surface = TTF_RenderUTF8_Blended(font, utf8.c_str(), white);
+  }
   TextureHandle handle;
   if (surface) {
     handle = AddTexture(surface, {surface->w, surface->h});

@@ -6,6 +6,9 @@
 // than its capacity. Callers ask for a text's texture in every frame that draws it: a handle
 // that has fallen out of the cache draws nothing (handles are never reused, so it never draws
 // another texture). Texts asked for since the last Draw are kept up to four times the capacity.
+//
+// Grey copies of image files are decoded again from the file (the pixels of a texture cannot be
+// read back everywhere) and kept as long as the device.
 #include <cstdint>
 #include <list>
 #include <map>
@@ -19,6 +22,7 @@
 #include "engine/platform/sdl/RgbaImage.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/ui/GreyTextureSource.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -28,7 +32,7 @@ struct _TTF_Font;
 
 namespace engine {
 
-class SdlGraphicsDevice : public GraphicsDevice {
+class SdlGraphicsDevice : public GraphicsDevice, public GreyTextureSource {
  public:
   static constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
   static constexpr size_t kDefaultTextCacheCapacity = 512;
@@ -47,11 +51,17 @@ class SdlGraphicsDevice : public GraphicsDevice {
   // a magenta 8x8 placeholder.
   TextureHandle LoadTexture(const std::string& path) override;
   glm::ivec2 TextureSize(TextureHandle texture) const override;
-  // None for an empty text, or when the font is missing (an error is logged once).
+  // None for an empty text, or when the font is missing (an error is logged once). The style's
+  // alignment places the lines of a wrapped or multi-line text (one line has nothing to align).
   TextureHandle TextTexture(const std::string& utf8, const TextStyle& style) override;
   // Rough sizes when the font is missing, so layout still works.
   glm::ivec2 MeasureText(const std::string& utf8, const TextStyle& style) override;
   glm::ivec2 ScreenSize() const override { return screen_; }
+  // Made once per texture, with the original's size. Texts (white) and the placeholder (kept
+  // magenta, so that a missing file still shows) are their own grey; a grey copy is too. None
+  // for none or for a handle that is not loaded. A file that cannot be read again logs an error
+  // naming it and keeps its colours.
+  TextureHandle GreyTexture(TextureHandle texture) override;
 
   void SetScreenSize(glm::ivec2 size) { screen_ = size; }
   // Clears with the list's colour and draws it into the back buffer; presenting is the caller's.
@@ -71,6 +81,8 @@ class SdlGraphicsDevice : public GraphicsDevice {
   struct Texture {
     SDL_Texture* sdl = nullptr;
     glm::ivec2 size{0};  // the size the file declares; an SVG may be rasterised larger
+    std::string file;    // the image file it came from; empty for texts and the placeholder
+    bool grey = false;
   };
   struct TextEntry {
     TextureHandle handle;
@@ -92,6 +104,7 @@ class SdlGraphicsDevice : public GraphicsDevice {
   std::uint32_t nextId_ = 1;
   std::unordered_map<std::uint32_t, Texture> textures_;
   std::unordered_map<std::string, TextureHandle> byPath_;
+  std::unordered_map<std::uint32_t, TextureHandle> greys_;  // by the original's id
   TextureHandle placeholder_;  // one texture for every file that failed
   std::map<std::pair<int, bool>, _TTF_Font*> fonts_;
 

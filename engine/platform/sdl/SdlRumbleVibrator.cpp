@@ -8,43 +8,13 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/haptics/VibrationRequest.h"
 
 namespace engine {
 namespace {
 
 float Strength(int amplitude) {
   return static_cast<float>(std::clamp(amplitude, 0, 255)) / 255.0f;
-}
-
-void CheckOneShot(std::int64_t milliseconds, int amplitude) {
-  if (milliseconds <= 0)
-    throw std::invalid_argument("SdlRumbleVibrator::OneShot: duration " +
-                                std::to_string(milliseconds) + " ms is not positive");
-  if (amplitude < 1 || amplitude > 255)
-    throw std::invalid_argument("SdlRumbleVibrator::OneShot: amplitude " +
-                                std::to_string(amplitude) + " is outside 1..255");
-}
-
-void CheckWaveform(const std::vector<std::int64_t>& pattern, const std::vector<int>& amplitudes,
-                   int repeat) {
-  const std::string where = "SdlRumbleVibrator::Waveform: ";
-  if (pattern.empty()) throw std::invalid_argument(where + "no segments");
-  if (amplitudes.size() != pattern.size())
-    throw std::invalid_argument(where + std::to_string(pattern.size()) + " segments but " +
-                                std::to_string(amplitudes.size()) + " amplitudes");
-  if (repeat < -1 || repeat >= static_cast<int>(pattern.size()))
-    throw std::invalid_argument(where + "repeat index " + std::to_string(repeat) +
-                                " is outside the pattern");
-  for (size_t i = 0; i < pattern.size(); ++i) {
-    if (pattern[i] < 0)
-      throw std::invalid_argument(where + "segment " + std::to_string(i) + " is negative");
-    if (amplitudes[i] < 0 || amplitudes[i] > 255)
-      throw std::invalid_argument(where + "amplitude of segment " + std::to_string(i) +
-                                  " is outside 0..255");
-  }
-  // A repeating tail of no length would never let the queue move past it.
-  if (repeat >= 0 && std::accumulate(pattern.begin() + repeat, pattern.end(), std::int64_t{0}) == 0)
-    throw std::invalid_argument(where + "the repeated segments have no length");
 }
 
 }  // namespace
@@ -126,7 +96,7 @@ void SdlRumbleVibrator::Rumble(float strength, std::uint32_t milliseconds) {
 }
 
 void SdlRumbleVibrator::OneShot(std::int64_t milliseconds, int amplitude) {
-  CheckOneShot(milliseconds, amplitude);
+  VibrationRequest::CheckOneShot("SdlRumbleVibrator", milliseconds, amplitude);
   running_ = false;
   if (!HasVibrator()) return;
   Rumble(Strength(amplitude),
@@ -135,7 +105,7 @@ void SdlRumbleVibrator::OneShot(std::int64_t milliseconds, int amplitude) {
 
 void SdlRumbleVibrator::Waveform(const std::vector<std::int64_t>& pattern,
                                  const std::vector<int>& amplitudes, int repeat) {
-  CheckWaveform(pattern, amplitudes, repeat);
+  VibrationRequest::CheckWaveform("SdlRumbleVibrator", pattern, amplitudes, repeat);
   running_ = false;
   if (!HasVibrator()) return;
   segments_.clear();
