@@ -5,11 +5,15 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
 #include "frame/FuncManager.h"
+#include "frame/GameEnumNames.h"
 #include "frame/GameManager.h"
 #include "frame/GlobalModelMgr.h"
 #include "frame/LPoolManager.h"
 #include "frame/LoadingPanel.h"
 #include "frame/LevelManager.h"
+#include "frame/PackedAssetLoader.h"
+#include "puzzle/LevelMessage.h"
+#include "screens/LevelBarPanel.h"
 #include "frame/UIManager.h"
 #include "meta/CollectBtn.h"
 #include "meta/CollectPanel.h"
@@ -27,6 +31,7 @@
 #include "frame/TransformTools.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
+  GameEnumNames::Register();
   engine::RegisterUiComponents(registry);
   engine::RegisterAudioComponents(registry);
   engine::RegisterRenderComponents(registry);
@@ -35,6 +40,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<GameManager>();
   registry.Register<GlobalModelMgr>();
   registry.Register<LevelManager>();
+  registry.Register<PackedAssetLoader>();
+  registry.Register<LevelMessage>();
+  registry.Register<LevelBarPanel>();
   registry.Register<LPoolManager>();
   registry.Register<LoadingPanel>();
   registry.Register<AudioManager>();

@@ -1,13 +1,69 @@
 #pragma once
-// Keeps the level counters moving and loads level templates.
+// Keeps the level counters moving and loads level templates, from the list set in the scene or
+// from packed archives (PackedAssetLoader).
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
 #include "frame/BaseFuncManager.h"
+
+class LevelMessage;
 
 class LevelManager : public BaseFuncManager {
  public:
-  // The number of templates; after the last one a template is picked at random.
+  using Callback = std::function<void()>;
+
+  // Load templates from the packed archives instead of levelList.
+  bool useABPackageLoadLevel = false;
+  // The number of templates; after the last one a template is picked at random. Set from
+  // levelList on wake in list mode, taken from the scene in archive mode.
   int maxLevelCount = 0;
+  // Template N is item N-1: template document paths.
+  std::vector<std::string> levelList;
+  // The parent of every level instance: "LevelParent", made at the scene root on wake so that
+  // levels take neither the managers' placement nor their active state.
+  engine::Ref<engine::Transform> levelParent;
+  // The loaded instance, or nothing.
+  engine::Ref<engine::GameObject> currentLevel;
 
-  void Reflect(engine::FieldVisitor& v) override { engine::Visit(v, "maxLevelCount", maxLevelCount); }
+  void Reflect(engine::FieldVisitor& v) override {
+    engine::Visit(v, "useABPackageLoadLevel", useABPackageLoadLevel);
+    engine::Visit(v, "maxLevelCount", maxLevelCount);
+    engine::Visit(v, "levelList", levelList);
+  }
 
+  // The LevelMessage of the loaded instance, or null.
+  LevelMessage* CurrentLevelMessage() const { return currentLevelMessage_.get(); }
+  // The transform of the loaded instance, or null.
+  engine::Transform* CurrentLevel() const;
+
+  // Puts a copy of the template of the current template index below levelParent, sets it up and
+  // reports the start. A stored index outside 1..maxLevelCount is first brought into range (and
+  // saved). False, with the level on screen left as it is, when there are no templates or the
+  // template cannot be loaded (logged with the path).
+  bool LoadLevel(const Callback& beforeCallback = nullptr, const Callback& afterCallback = nullptr);
+  void CutLevel() { LoadLevel(); }
   void AddLevelIndex();
+  // Steps the template index and the total level back (not below 1) and loads.
+  void PreviousLevel();
+  // Reports the failed level, then loads the same template again.
+  void RestartLevel();
+  // Deactivates and forgets the loaded instance.
+  void DestoryLevel();
+
+  // Template N in archive mode: the archive "_prefabs/level/levelN.prefab", asset "LevelN".
+  static std::string LevelArchiveName(int n);
+  static std::string LevelAssetName(int n);
+
+ protected:
+  void Awake() override;
+  // Developer keys (--dev only): J next level, K previous level.
+  void Update() override;
+
+ private:
+  int TemplateIndexInRange(int count);
+  engine::GameObject* FindTemplate(int index);
+
+  engine::Ref<LevelMessage> currentLevelMessage_;
 };

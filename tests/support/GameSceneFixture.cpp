@@ -1,14 +1,17 @@
 #include "tests/support/GameSceneFixture.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/store/Database.h"
 #include "engine/store/PlayerStore.h"
 #include "frame/FuncManager.h"
 #include "frame/GlobalModelMgr.h"
 #include "frame/LevelManager.h"
+#include "frame/PackedAssetLoader.h"
 #include "frame/UIManager.h"
 #include "meta/CollectPanel.h"
 #include "puzzle/FuncBtnPanel.h"
 #include "puzzle/GuideHand.h"
+#include "screens/LevelBarPanel.h"
 #include "screens/LevelPanel.h"
 #include "screens/NextLevelPanel.h"
 #include "screens/RestartPanel.h"
@@ -16,6 +19,7 @@
 #include "screens/WinPartPanel.h"
 #include "services/AudioManager.h"
 #include "services/SDKManager.h"
+#include "tests/support/RecordingLevelMessage.h"
 
 namespace {
 template <class T>
@@ -38,7 +42,11 @@ GameSceneFixture::GameSceneFixture() {
   funcManager = managersRoot->AddComponent<FuncManager>();
   audio = scene->CreateObject("Audio", &managersRoot->transform())->AddComponent<AudioManager>();
   levelManager = scene->CreateObject("Level", &managersRoot->transform())->AddComponent<LevelManager>();
-  levelManager->maxLevelCount = 3;
+  for (int n = 1; n <= 3; ++n)
+    levelManager->levelList.push_back(RINGSORT_SOURCE_DIR "/tests/support/levels/level" + std::to_string(n) + ".json");
+  engine::ComponentRegistry::Global().Register<RecordingLevelMessage>();
+  RecordingLevelMessage::Events().clear();
+  packedAssetLoader = scene->CreateObject("PackedAssetLoader")->AddComponent<PackedAssetLoader>();
 
   canvas = scene->CreateObject("Canvas");
   canvas->AddComponent<engine::Canvas>();
@@ -48,6 +56,7 @@ GameSceneFixture::GameSceneFixture() {
   uiManager->settingBtn = settingBtn;
   levelPanel = Panel<LevelPanel>(*scene, canvas, "LevelPanel");
   collectBtn = scene->CreateObject("CollectBtn", &levelPanel->transform())->AddComponent<CollectBtn>();
+  levelBar = scene->CreateObject("LevelBarPanel", &levelPanel->transform())->AddComponent<LevelBarPanel>();
   funcBtnPanel = Panel<FuncBtnPanel>(*scene, canvas, "FuncBtnPanel");
   restartPanel = Panel<RestartPanel>(*scene, canvas, "RestartPanel");
   nextLevelPanel = Panel<NextLevelPanel>(*scene, canvas, "NextLevelPanel");
@@ -56,7 +65,8 @@ GameSceneFixture::GameSceneFixture() {
   collectPanel = Panel<CollectPanel>(*scene, canvas, "CollectPanel");
   collectPanel->gameObject().SetActive(false);
   guideHand = scene->CreateObject("GuideHand", &canvas->transform())->AddComponent<GuideHand>();
-  scene->CreateObject("GlobalModelMgr")->AddComponent<GlobalModelMgr>();
+  // The shipped palette needs the shipped materials; these tests need neither.
+  scene->CreateObject("GlobalModelMgr")->AddComponent<GlobalModelMgr>()->globalDataConfig = "";
 }
 
 GameSceneFixture::~GameSceneFixture() {

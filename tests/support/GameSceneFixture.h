@@ -1,7 +1,8 @@
 #pragma once
 // A small game scene for tests: the managers' root with its managers, the UI canvas with the
 // panels the state machine reaches, the model holder and the game manager, over an in-memory
-// player store.
+// player store. The level manager lists the three templates of tests/support/levels (roots
+// carrying a RecordingLevelMessage), so maxLevelCount is 3 once the scene wakes.
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,8 @@ class CollectBtn;
 class GuideHand;
 class AudioManager;
 class LevelManager;
+class LevelBarPanel;
+class PackedAssetLoader;
 
 // Records what the game sends to analytics.
 class RecordingAnalytics : public DataAnalyticsInterface {
@@ -37,9 +40,13 @@ class RecordingAnalytics : public DataAnalyticsInterface {
   void NotifyLevelStarted(long level, Action) override { calls.push_back({"started", level}); }
   void NotifyLevelCompleted(long level, Action) override { calls.push_back({"completed", level}); }
   void NotifyLevelFailed(long level, Action) override { calls.push_back({"failed", level}); }
-  void LevelFail(int level, const std::string&, const std::string&, const std::string&) override {
+  void LevelFail(int level, const std::string& missionType, const std::string& missionName,
+                 const std::string& failReason) override {
     calls.push_back({"LevelFail", level});
+    lastFail = {missionType, missionName, failReason};
   }
+  // The texts of the last LevelFail: mission type, mission name, reason.
+  std::vector<std::string> lastFail;
 };
 
 class GameSceneFixture {
@@ -62,6 +69,7 @@ class GameSceneFixture {
   AudioManager* audio = nullptr;
   LevelManager* levelManager = nullptr;
   LevelPanel* levelPanel = nullptr;
+  LevelBarPanel* levelBar = nullptr;
   FuncBtnPanel* funcBtnPanel = nullptr;
   RestartPanel* restartPanel = nullptr;
   NextLevelPanel* nextLevelPanel = nullptr;
@@ -71,4 +79,5 @@ class GameSceneFixture {
   CollectBtn* collectBtn = nullptr;
   GuideHand* guideHand = nullptr;
   RecordingAnalytics* analytics = nullptr;
+  PackedAssetLoader* packedAssetLoader = nullptr;
 };

@@ -1,0 +1,4 @@
+#pragma once
+
+// Sent when the availability of a rewarded video changes.
+struct MaxRewardedAdLoadedEvent {};

@@ -1,0 +1,4 @@
+#pragma once
+
+// Sent when the coin display refreshes.
+struct UpdateAllUIEvent {};
