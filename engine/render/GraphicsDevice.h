@@ -16,6 +16,12 @@ struct TextStyle {
   bool bold = false;
   // Wrap at this width in pixels; 0 for one line.
   int wrapWidth = 0;
+  // How the lines of a wrapped or multi-line text sit against each other: only the horizontal
+  // part counts (left, centre, right). Placing the whole text in its rectangle is the caller's.
+  TextAlign align = TextAlign::UpperLeft;
+
+  // 0 left, 1 centre, 2 right.
+  int horizontalAlign() const { return static_cast<int>(align) % 3; }
 };
 
 class GraphicsDevice {

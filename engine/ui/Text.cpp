@@ -16,6 +16,7 @@ void Text::CalculateLayoutInputHorizontal() {
   TextStyle style;
   style.pixelSize = std::max(fontSize, 1);
   style.bold = fontStyle == FontStyle::Bold;
+  style.align = static_cast<TextAlign>(static_cast<int>(alignment) % 3);
   preferred_.x =
       device && !text.empty() ? static_cast<float>(device->MeasureText(text, style).x) : 0.0f;
 }
@@ -25,6 +26,7 @@ void Text::CalculateLayoutInputVertical() {
   TextStyle style;
   style.pixelSize = std::max(fontSize, 1);
   style.bold = fontStyle == FontStyle::Bold;
+  style.align = static_cast<TextAlign>(static_cast<int>(alignment) % 3);
   RectTransform* rect = rectTransform();
   // The height of the text as it would wrap at the width it has now (none yet: one line).
   if (horizontalOverflow == HorizontalWrapMode::Wrap && rect)
@@ -43,6 +45,8 @@ void Text::PopulateMesh(UiMesh& mesh, const UiDrawContext& context) {
   style.pixelSize =
       std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * scale)));
   style.bold = fontStyle == FontStyle::Bold;
+  // The device aligns the lines by the alignment's column; its row places the block below.
+  style.align = static_cast<TextAlign>(static_cast<int>(alignment) % 3);
   if (horizontalOverflow == HorizontalWrapMode::Wrap)
     style.wrapWidth = std::max(0, static_cast<int>(std::floor(r.width * scale)));
   TextureHandle texture = context.device->TextTexture(text, style);
