@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/ui/UiComponents.h"
 #include "frame/FuncManager.h"
 #include "frame/GameEnumNames.h"
@@ -29,12 +30,27 @@
 #include "services/VibratorManager.h"
 #include "frame/Bezier.h"
 #include "frame/TransformTools.h"
+#include "puzzle/RingManager.h"
+#include "puzzle/RingLayer.h"
+#include "puzzle/Ring.h"
+#include "puzzle/RingAni.h"
+#include "puzzle/AddPedestal.h"
+#include "puzzle/RingBoard.h"
+#include "puzzle/RemoveMgr.h"
+#include "puzzle/Pedestal.h"
+#include "puzzle/DragBox.h"
+#include "puzzle/SlotMgr.h"
+#include "puzzle/BufferMgr.h"
+#include "puzzle/ReceiveLinkObjMgr.h"
+#include "screens/LinkCountPanel.h"
+#include "puzzle/BandSpec.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
   GameEnumNames::Register();
   engine::RegisterUiComponents(registry);
   engine::RegisterAudioComponents(registry);
   engine::RegisterRenderComponents(registry);
+  engine::RegisterPhysicsComponents(registry);
   registry.Register<FuncManager>();
   registry.Register<UIManager>();
   registry.Register<GameManager>();
@@ -59,4 +75,18 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<GuideHand>();
   registry.Register<CollectPanel>();
   registry.Register<CollectBtn>();
+  registry.Register<RingManager>();
+  registry.Register<RingLayer>();
+  registry.Register<Ring>();
+  registry.Register<RingAni>();
+  registry.Register<AddPedestal>();
+  registry.Register<RingBoard>();
+  registry.Register<RemoveMgr>();
+  registry.Register<Pedestal>();
+  registry.Register<DragBox>();
+  registry.Register<SlotMgr>();
+  registry.Register<BufferMgr>();
+  registry.Register<ReceiveLinkObjMgr>();
+  registry.Register<LinkCountPanel>();
+  registry.Register<BandSpec>();
 }

@@ -17,6 +17,7 @@
 #include "frame/PackedAssetLoader.h"
 #include "frame/UIManager.h"
 #include "puzzle/LevelMessage.h"
+#include "puzzle/LevelTemplate.h"
 #include "screens/LevelBarPanel.h"
 #include "screens/LevelPanel.h"
 #include "services/SDKManager.h"
@@ -63,6 +64,10 @@ void LevelManager::Awake() {
   if (!useABPackageLoadLevel) maxLevelCount = static_cast<int>(levelList.size());
 }
 
+void LevelManager::Start() {
+  if (loadOnStart) LoadLevel();
+}
+
 void LevelManager::Update() {
   if (!engine::Application::devMode()) return;
   if (engine::Input::GetKeyDown(engine::KeyCode::J)) {
@@ -102,7 +107,7 @@ engine::GameObject* LevelManager::FindTemplate(int index) {
   }
   const std::string& path = levelList[static_cast<size_t>(index - 1)];
   try {
-    return &engine::TemplateLibrary::Of().Get(path);
+    return checkTemplates ? &LevelTemplate::Load(path) : &engine::TemplateLibrary::Of().Get(path);
   } catch (const engine::AssetError& e) {
     engine::Log::Error("level " + std::to_string(index) + ": cannot load template " + path + ": " + e.what() +
                        "; the current level stays");

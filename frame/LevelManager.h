@@ -26,11 +26,18 @@ class LevelManager : public BaseFuncManager {
   engine::Ref<engine::Transform> levelParent;
   // The loaded instance, or nothing.
   engine::Ref<engine::GameObject> currentLevel;
+  // Loads the current level on the first frame (no other flow starts a level yet).
+  bool loadOnStart = false;
+  // Builds the compact band descriptions of a template and rejects templates outside the
+  // level contract before the first instance (LevelTemplate::Prepare).
+  bool checkTemplates = false;
 
   void Reflect(engine::FieldVisitor& v) override {
     engine::Visit(v, "useABPackageLoadLevel", useABPackageLoadLevel);
     engine::Visit(v, "maxLevelCount", maxLevelCount);
     engine::Visit(v, "levelList", levelList);
+    engine::Visit(v, "loadOnStart", loadOnStart);
+    engine::Visit(v, "checkTemplates", checkTemplates);
   }
 
   // The LevelMessage of the loaded instance, or null.
@@ -58,6 +65,7 @@ class LevelManager : public BaseFuncManager {
 
  protected:
   void Awake() override;
+  void Start() override;
   // Developer keys (--dev only): J next level, K previous level.
   void Update() override;
 

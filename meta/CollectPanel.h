@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "frame/BaseUIManager.h"
 
 // The album popup.
@@ -10,6 +12,8 @@ class CollectPanel : public BaseUIManager {
     openedFromHome = fromHome;
     BaseUIManager::Show();
   }
+  // The icon of the album item being collected; none until albums are in.
+  std::string GetCurrentItemSprite() const { return {}; }
   int locationCount = 0;
   bool openedFromHome = false;
 };

@@ -2,6 +2,7 @@
 // game scene (three list templates whose roots record their set-up).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
