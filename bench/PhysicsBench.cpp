@@ -89,8 +89,8 @@ struct Board {
   static bool Probe(const Band& b, RaycastHit& nearest) {
     const glm::vec3 r = b.model->transform().right();
     const glm::vec3 f = b.model->transform().forward();
-    const glm::vec3 origins[3] = {b.headHandle + kProbeSpacing * f, b.headHandle - kProbeSpacing * f,
-                                  b.headHandle};
+    const glm::vec3 origins[3] = {b.headHandle + kProbeSpacing * f,
+                                  b.headHandle - kProbeSpacing * f, b.headHandle};
     bool any = false;
     for (const glm::vec3& o : origins) {
       RaycastHit hit;

@@ -44,6 +44,7 @@
 #include "puzzle/ReceiveLinkObjMgr.h"
 #include "screens/LinkCountPanel.h"
 #include "puzzle/BandSpec.h"
+#include "puzzle/RingBehaviourLogic.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
   GameEnumNames::Register();
@@ -89,4 +90,5 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<ReceiveLinkObjMgr>();
   registry.Register<LinkCountPanel>();
   registry.Register<BandSpec>();
+  registry.Register<RingBehaviourLogic>();
 }

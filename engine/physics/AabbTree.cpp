@@ -1,13 +1,14 @@
 #include "engine/physics/AabbTree.h"
 
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
 glm::vec3 AabbTree::InverseDirection(const glm::vec3& d) {
   glm::vec3 inv;
   for (int i = 0; i < 3; ++i)
-    inv[i] = std::fabs(d[i]) > 1e-20f ? 1.0f / d[i] : std::copysign(1e30f, d[i]);
+    inv[i] = std::fabs(d[i]) > 1e-30f ? 1.0f / d[i] : std::numeric_limits<float>::infinity();
   return inv;
 }
 
@@ -74,7 +75,8 @@ int AabbTree::BuildRange(int first, int count, std::vector<glm::vec3>& centres, 
     hi = glm::max(hi, c);
   }
   const glm::vec3 spread = hi - lo;
-  const int axis = spread.x >= spread.y && spread.x >= spread.z ? 0 : (spread.y >= spread.z ? 1 : 2);
+  const int axis =
+      spread.x >= spread.y && spread.x >= spread.z ? 0 : (spread.y >= spread.z ? 1 : 2);
   const int half = count / 2;
   auto begin = items_.begin() + first;
   std::nth_element(begin, begin + half, begin + count, [&](int a, int b) {

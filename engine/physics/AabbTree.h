@@ -2,8 +2,10 @@
 // A bounding-volume hierarchy over boxes given by index: built by median splits, refitted in
 // place when boxes move.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Bounds.h"
@@ -38,18 +40,25 @@ class AabbTree {
   template <class Visit>
   void Query(const Bounds& box, Visit&& visit) const;
 
-  // 1 / d per axis, with axes the ray runs parallel to made huge but finite, so that a slab
-  // test never multiplies zero by infinity.
+  // 1 / d per axis; infinite along axes the ray runs parallel to (see Enter).
   static glm::vec3 InverseDirection(const glm::vec3& d);
   // Where the ray enters the box (0 when it starts inside), or a negative value when it misses
-  // it before `maxDistance`.
+  // it before `maxDistance`. A ray parallel to an axis is inside that slab when its origin is,
+  // bounds included, so a ray along a face still meets the box.
   static float Enter(const glm::vec3& min, const glm::vec3& max, const glm::vec3& origin,
                      const glm::vec3& invDirection, float maxDistance) {
-    glm::vec3 t0 = (min - origin) * invDirection;
-    glm::vec3 t1 = (max - origin) * invDirection;
-    glm::vec3 lo = glm::min(t0, t1), hi = glm::max(t0, t1);
-    float enter = std::max(std::max(lo.x, lo.y), std::max(lo.z, 0.0f));
-    float exit = std::min(std::min(hi.x, hi.y), std::min(hi.z, maxDistance));
+    float enter = 0.0f, exit = maxDistance;
+    for (int i = 0; i < 3; ++i) {
+      if (std::isinf(invDirection[i])) {
+        if (origin[i] < min[i] || origin[i] > max[i]) return -1.0f;
+        continue;
+      }
+      float t0 = (min[i] - origin[i]) * invDirection[i];
+      float t1 = (max[i] - origin[i]) * invDirection[i];
+      if (t0 > t1) std::swap(t0, t1);
+      enter = std::max(enter, t0);
+      exit = std::min(exit, t1);
+    }
     return enter <= exit ? enter : -1.0f;
   }
 
@@ -84,8 +93,7 @@ void AabbTree::Raycast(const glm::vec3& origin, const glm::vec3& inv, float maxD
     const Node* n = &nodes_[static_cast<size_t>(p.node)];
     for (;;) {
       if (n->count > 0) {
-        for (int i = 0; i < n->count; ++i)
-          visit(items_[static_cast<size_t>(n->index + i)], limit);
+        for (int i = 0; i < n->count; ++i) visit(items_[static_cast<size_t>(n->index + i)], limit);
         break;
       }
       const int a = static_cast<int>(n - nodes_.data()) + 1, b = n->index;
@@ -118,8 +126,8 @@ void AabbTree::Query(const Bounds& box, Visit&& visit) const {
   while (top > 0) {
     const int i = stack[--top];
     const Node& n = nodes_[static_cast<size_t>(i)];
-    if (n.min.x > box.max.x || n.max.x < box.min.x || n.min.y > box.max.y ||
-        n.max.y < box.min.y || n.min.z > box.max.z || n.max.z < box.min.z)
+    if (n.min.x > box.max.x || n.max.x < box.min.x || n.min.y > box.max.y || n.max.y < box.min.y ||
+        n.min.z > box.max.z || n.max.z < box.min.z)
       continue;
     if (n.count > 0) {
       for (int k = 0; k < n.count; ++k) visit(items_[static_cast<size_t>(n.index + k)]);

@@ -40,8 +40,8 @@ class Collider : public Component {
   // Places the shape from worldMatrix() (and inverseMatrix()); the matrix is invertible.
   virtual void UpdateWorld(WorldShape& shape) = 0;
   // A world ray with a unit direction; fills point, normal and distance (world units).
-  virtual bool RaycastShape(const glm::vec3& origin, const glm::vec3& direction,
-                            float maxDistance, ShapeHit& hit) const = 0;
+  virtual bool RaycastShape(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                            ShapeHit& hit) const = 0;
   virtual bool OverlapsSphereShape(const glm::vec3& centre, float radius) const {
     return shape_.OverlapsSphere(centre, radius);
   }

@@ -48,7 +48,8 @@ bool CookedMesh::Raycast(const glm::vec3& origin, const glm::vec3& direction, fl
   if (indices_.empty()) return false;
   EnsureTree();
   bool found = false;
-  tree_.Raycast(origin, AabbTree::InverseDirection(direction), maxDistance, [&](int tri, float& limit) {
+  tree_.Raycast(origin, AabbTree::InverseDirection(direction), maxDistance,
+                [&](int tri, float& limit) {
                   const size_t t = static_cast<size_t>(tri);
                   const glm::vec3& a = positions_[indices_[3 * t]];
                   const glm::vec3& b = positions_[indices_[3 * t + 1]];
@@ -66,8 +67,8 @@ bool CookedMesh::Raycast(const glm::vec3& origin, const glm::vec3& direction, fl
   return found;
 }
 
-bool CookedMesh::OverlapsSphere(const glm::mat4& m, const Bounds& localBox,
-                                const glm::vec3& centre, float radius) const {
+bool CookedMesh::OverlapsSphere(const glm::mat4& m, const Bounds& localBox, const glm::vec3& centre,
+                                float radius) const {
   if (indices_.empty()) return false;
   EnsureTree();
   bool any = false;

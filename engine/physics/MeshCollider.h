@@ -5,8 +5,8 @@
 // faces only. A collider without a mesh takes its MeshFilter's when it wakes.
 #include <memory>
 
-#include "engine/physics/CookedMesh.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/CookedMesh.h"
 #include "engine/render/MeshSlot.h"
 
 namespace engine {

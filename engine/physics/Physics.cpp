@@ -34,8 +34,8 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
   return out;
 }
 
-std::vector<Collider*> Physics::OverlapSphere(const glm::vec3& centre, float radius,
-                                              int layerMask, QueryTriggerInteraction triggers) {
+std::vector<Collider*> Physics::OverlapSphere(const glm::vec3& centre, float radius, int layerMask,
+                                              QueryTriggerInteraction triggers) {
   std::vector<Collider*> out;
   PhysicsWorld::Current().OverlapSphere(centre, radius, layerMask, triggers, out);
   return out;

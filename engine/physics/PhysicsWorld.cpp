@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -70,6 +71,7 @@ void PhysicsWorld::Remove(Collider& c) {
   c.world_ = nullptr;
   c.worldIndex_ = -1;
   treeStale_ = true;
+  contactsDirty_ = true;
 }
 
 void PhysicsWorld::MarkStale(const Collider& c) {
@@ -137,17 +139,19 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, i
   SyncTransforms();
   Collider* best = nullptr;
   ShapeHit bestHit;
-  tree_.Raycast(ray.origin, AabbTree::InverseDirection(d), maxDistance,
-                [&](int i, float& limit) {
-                  Collider& c = *colliders_[static_cast<size_t>(i)];
-                  if (!c.Accepts(layerMask, withTriggers) || !Usable(c)) return;
-                  ShapeHit h;
-                  if (!c.RaycastShape(ray.origin, d, limit, h) || h.distance > limit) return;
-                  if (best && h.distance >= bestHit.distance) return;
-                  best = &c;
-                  bestHit = h;
-                  limit = h.distance;
-                });
+  const glm::vec3 inv = AabbTree::InverseDirection(d);
+  tree_.Raycast(ray.origin, inv, maxDistance, [&](int i, float& limit) {
+    const Bounds& box = boxes_[static_cast<size_t>(i)];
+    if (AabbTree::Enter(box.min, box.max, ray.origin, inv, limit) < 0.0f) return;
+    Collider& c = *colliders_[static_cast<size_t>(i)];
+    if (!c.Accepts(layerMask, withTriggers) || !Usable(c)) return;
+    ShapeHit h;
+    if (!c.RaycastShape(ray.origin, d, limit, h) || h.distance > limit) return;
+    if (best && h.distance >= bestHit.distance) return;
+    best = &c;
+    bestHit = h;
+    limit = h.distance;
+  });
   if (!best) return false;
   return best->Fill(ray.origin, d, bestHit, hit);
 }
@@ -161,16 +165,17 @@ void PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
   if (!layerMask) return;
   const bool withTriggers = WithTriggers(triggers);
   SyncTransforms();
-  tree_.Raycast(ray.origin, AabbTree::InverseDirection(d), maxDistance,
-                [&](int i, float&) {
-                  Collider& c = *colliders_[static_cast<size_t>(i)];
-                  if (!c.Accepts(layerMask, withTriggers) || !Usable(c)) return;
-                  ShapeHit h;
-                  if (!c.RaycastShape(ray.origin, d, maxDistance, h) || h.distance > maxDistance)
-                    return;
-                  out.emplace_back();
-                  c.Fill(ray.origin, d, h, out.back());
-                });
+  const glm::vec3 inv = AabbTree::InverseDirection(d);
+  tree_.Raycast(ray.origin, inv, maxDistance, [&](int i, float&) {
+    const Bounds& box = boxes_[static_cast<size_t>(i)];
+    if (AabbTree::Enter(box.min, box.max, ray.origin, inv, maxDistance) < 0.0f) return;
+    Collider& c = *colliders_[static_cast<size_t>(i)];
+    if (!c.Accepts(layerMask, withTriggers) || !Usable(c)) return;
+    ShapeHit h;
+    if (!c.RaycastShape(ray.origin, d, maxDistance, h) || h.distance > maxDistance) return;
+    out.emplace_back();
+    c.Fill(ray.origin, d, h, out.back());
+  });
 }
 
 void PhysicsWorld::OverlapSphere(const glm::vec3& centre, float radius, int layerMask,
@@ -192,6 +197,10 @@ void PhysicsWorld::FixedStep() {
 }
 
 void PhysicsWorld::Simulate(float dt) {
+  if (delivering_) {
+    Log::Error("PhysicsWorld: a physics step was asked for from inside a trigger handler; skipped");
+    return;
+  }
   for (size_t i = 0; i < bodies_.size(); ++i) {
     Rigidbody& rb = *bodies_[i];
     if (!rb.isDestroyed() && !rb.gameObject().isDestroyed()) rb.Integrate(dt, gravity);
@@ -214,95 +223,123 @@ bool PhysicsWorld::Eligible(Collider& a, Collider& b) {
 
 void PhysicsWorld::UpdateContacts() {
   SyncTransforms();
-  for (Collider* c : colliders_)
+  bool anyStale = contactsDirty_;
+  contactsDirty_ = false;
+  for (Collider* c : colliders_) {
     if (c->isTrigger != c->trigger_) {
       c->trigger_ = c->isTrigger;
       c->contactsStale_ = true;
     }
-  std::map<PairKey, Contact> next;
-  // Pairs whose colliders stayed as they were keep their state; the rest are tested again.
-  for (const auto& [key, contact] : contacts_) {
-    Collider* a = Live(contact.a, key.first);
-    Collider* b = Live(contact.b, key.second);
-    if (a && b && !a->contactsStale_ && !b->contactsStale_) next.emplace(key, contact);
+    anyStale |= c->contactsStale_;
   }
-  for (Collider* x : colliders_) {
-    if (!x->contactsStale_ || !Usable(*x) || x->shape_.kind == WorldShape::Kind::None) continue;
-    tree_.Query(x->shape_.aabb, [&](int j) {
-      Collider* y = colliders_[static_cast<size_t>(j)];
-      if (y == x || y->shape_.kind == WorldShape::Kind::None || !Usable(*y)) return;
-      // Two changed colliders: the pair is tested once, from the older registration.
-      if (y->contactsStale_ && y->contactId_ < x->contactId_) return;
-      if (!Eligible(*x, *y) || !WorldShape::Overlaps(x->shape_, y->shape_)) return;
-      if (x->contactId_ < y->contactId_)
-        next.emplace(PairKey{x->contactId_, y->contactId_}, Contact{Ref<Collider>(x), Ref<Collider>(y)});
-      else
-        next.emplace(PairKey{y->contactId_, x->contactId_}, Contact{Ref<Collider>(y), Ref<Collider>(x)});
-    });
-  }
-  for (Collider* c : colliders_) c->contactsStale_ = false;
-
-  std::vector<Event> events;
-  auto i = contacts_.begin();
-  auto j = next.begin();
-  while (i != contacts_.end() || j != next.end()) {
-    if (j == next.end() || (i != contacts_.end() && i->first < j->first)) {
-      if (Live(i->second.a, i->first.first) && Live(i->second.b, i->first.second))
-        events.push_back({Phase::Exit, i->second, i->first});
-      ++i;
-    } else if (i == contacts_.end() || j->first < i->first) {
-      events.push_back({Phase::Enter, j->second, j->first});
-      ++j;
-    } else {
-      events.push_back({Phase::Stay, j->second, j->first});
-      ++i;
-      ++j;
-    }
-  }
-  contacts_.swap(next);
-  // Handlers may move, disable or destroy anything; each call checks both sides again.
-  for (const Event& e : events) Deliver(e);
-}
-
-void PhysicsWorld::Deliver(const Event& e) {
-  Collider* a = Live(e.pair.a, e.key.first);
-  Collider* b = Live(e.pair.b, e.key.second);
-  if (!a || !b) return;
-  Tell(e.phase, *a, *b, e.key.first, e.key.second);
-  a = Live(e.pair.a, e.key.first);
-  b = Live(e.pair.b, e.key.second);
-  if (!a || !b) return;
-  Tell(e.phase, *b, *a, e.key.second, e.key.first);
-}
-
-void PhysicsWorld::Tell(Phase phase, Collider& self, Collider& other, std::uint64_t selfId,
-                        std::uint64_t otherId) {
-  std::vector<Ref<GameObject>> receivers{Ref<GameObject>(&self.gameObject())};
-  if (Rigidbody* rb = self.attachedRigidbody(); rb && &rb->gameObject() != &self.gameObject())
-    receivers.emplace_back(&rb->gameObject());
-  const Ref<Collider> selfRef(&self), otherRef(&other);
-  for (const Ref<GameObject>& receiver : receivers) {
-    GameObject* go = receiver.get();
-    if (!go) continue;
-    std::vector<Ref<Component>> handlers;
-    for (const auto& c : go->components())
-      if (dynamic_cast<ITriggerHandler*>(c.get())) handlers.emplace_back(c.get());
-    for (const Ref<Component>& ref : handlers) {
-      Component* c = ref.get();
-      Collider* o = Live(otherRef, otherId);
-      if (!c || c->isDestroyed() || !o || !Live(selfRef, selfId)) continue;
-      auto* h = dynamic_cast<ITriggerHandler*>(c);
-      switch (phase) {
-        case Phase::Enter:
-          Scene::SafeCall(*c, "OnTriggerEnter", [h, o] { h->OnTriggerEnter(*o); });
-          break;
-        case Phase::Stay:
-          Scene::SafeCall(*c, "OnTriggerStay", [h, o] { h->OnTriggerStay(*o); });
-          break;
-        case Phase::Exit:
-          Scene::SafeCall(*c, "OnTriggerExit", [h, o] { h->OnTriggerExit(*o); });
-          break;
+  std::vector<std::pair<PairKey, Contact>> exits;
+  if (anyStale) {
+    // Pairs of a collider that left are dropped without a word; those of a changed collider
+    // are tested again; the rest stay as they were.
+    for (auto it = contacts_.begin(); it != contacts_.end();) {
+      Collider* a = Live(it->second.a, it->first.first);
+      Collider* b = Live(it->second.b, it->first.second);
+      if (!a || !b) {
+        it = contacts_.erase(it);
+        continue;
       }
+      if ((a->contactsStale_ || b->contactsStale_) &&
+          !(Eligible(*a, *b) && WorldShape::Overlaps(a->shape_, b->shape_))) {
+        exits.emplace_back(*it);
+        it = contacts_.erase(it);
+        continue;
+      }
+      it->second.entered = false;
+      ++it;
+    }
+    for (Collider* x : colliders_) {
+      if (!x->contactsStale_ || !Usable(*x) || x->shape_.kind == WorldShape::Kind::None) continue;
+      tree_.Query(x->shape_.aabb, [&](int j) {
+        Collider* y = colliders_[static_cast<size_t>(j)];
+        if (y == x || y->shape_.kind == WorldShape::Kind::None || !Usable(*y)) return;
+        // Two changed colliders: the pair is tested once, from the older registration.
+        if (y->contactsStale_ && y->contactId_ < x->contactId_) return;
+        if (!Eligible(*x, *y) || !WorldShape::Overlaps(x->shape_, y->shape_)) return;
+        const bool xFirst = x->contactId_ < y->contactId_;
+        Collider* a = xFirst ? x : y;
+        Collider* b = xFirst ? y : x;
+        const PairKey key{a->contactId_, b->contactId_};
+        if (contacts_.find(key) == contacts_.end())
+          contacts_.emplace(key, Contact{Ref<Collider>(a), Ref<Collider>(b), true});
+      });
+    }
+    for (Collider* c : colliders_) c->contactsStale_ = false;
+  } else {
+    for (auto& [key, contact] : contacts_) contact.entered = false;
+  }
+
+  // Handlers may move, disable or destroy anything; that is seen at the next step, and each
+  // call checks both sides again. The map itself does not change while they run.
+  delivering_ = true;
+  for (const auto& [key, contact] : exits) Deliver(Phase::Exit, key, contact);
+  for (const auto& [key, contact] : contacts_)
+    Deliver(contact.entered ? Phase::Enter : Phase::Stay, key, contact);
+  delivering_ = false;
+}
+
+void PhysicsWorld::Deliver(Phase phase, const PairKey& key, const Contact& contact) {
+  Collider* a = Live(contact.a, key.first);
+  Collider* b = Live(contact.b, key.second);
+  if (!a || !b) return;
+  Tell(phase, *a, contact.a, key.first, contact.b, key.second);
+  a = Live(contact.a, key.first);
+  b = Live(contact.b, key.second);
+  if (!a || !b) return;
+  Tell(phase, *b, contact.b, key.second, contact.a, key.first);
+}
+
+void PhysicsWorld::Tell(Phase phase, Collider& self, const Ref<Collider>& selfRef,
+                        std::uint64_t selfId, const Ref<Collider>& otherRef,
+                        std::uint64_t otherId) {
+  GameObject& own = self.gameObject();
+  Rigidbody* rb = self.attachedRigidbody();
+  const Ref<GameObject> carrier(rb && &rb->gameObject() != &own ? &rb->gameObject() : nullptr);
+  TellObject(phase, own, selfRef, selfId, otherRef, otherId);
+  if (GameObject* go = carrier.get()) TellObject(phase, *go, selfRef, selfId, otherRef, otherId);
+}
+
+bool PhysicsWorld::IsHandler(const Component& c) {
+  // Whether a type is a handler depends on the type alone; asking once per type keeps the
+  // cross-casts (slow) off every contact of every step.
+  const std::type_info* type = &typeid(c);
+  auto it = handlerTypes_.find(type);
+  if (it == handlerTypes_.end())
+    it = handlerTypes_.emplace(type, dynamic_cast<const ITriggerHandler*>(&c) != nullptr).first;
+  return it->second;
+}
+
+void PhysicsWorld::TellObject(Phase phase, GameObject& go, const Ref<Collider>& selfRef,
+                              std::uint64_t selfId, const Ref<Collider>& otherRef,
+                              std::uint64_t otherId) {
+  // Most objects have no handler: look before taking any handles.
+  size_t count = 0;
+  for (const auto& c : go.components())
+    if (IsHandler(*c)) ++count;
+  if (!count) return;
+  std::vector<Ref<Component>> handlers;
+  handlers.reserve(count);
+  for (const auto& c : go.components())
+    if (IsHandler(*c)) handlers.emplace_back(c.get());
+  for (const Ref<Component>& ref : handlers) {
+    Component* c = ref.get();
+    Collider* other = Live(otherRef, otherId);
+    if (!c || c->isDestroyed() || !other || !Live(selfRef, selfId)) continue;
+    auto* h = dynamic_cast<ITriggerHandler*>(c);
+    switch (phase) {
+      case Phase::Enter:
+        Scene::SafeCall(*c, "OnTriggerEnter", [h, other] { h->OnTriggerEnter(*other); });
+        break;
+      case Phase::Stay:
+        Scene::SafeCall(*c, "OnTriggerStay", [h, other] { h->OnTriggerStay(*other); });
+        break;
+      case Phase::Exit:
+        Scene::SafeCall(*c, "OnTriggerExit", [h, other] { h->OnTriggerExit(*other); });
+        break;
     }
   }
 }

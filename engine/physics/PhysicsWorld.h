@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -28,6 +30,8 @@
 namespace engine {
 
 class Collider;
+class Component;
+class GameObject;
 class Rigidbody;
 
 class PhysicsWorld : public RuntimeSystem {
@@ -67,15 +71,11 @@ class PhysicsWorld : public RuntimeSystem {
   friend class Rigidbody;
 
   struct Contact {
-    Ref<Collider> a, b;
+    Ref<Collider> a, b;    // a registered first
+    bool entered = false;  // new at this step
   };
-  using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+  using PairKey = std::pair<std::uint64_t, std::uint64_t>;  // registration ids, a's first
   enum class Phase { Enter, Stay, Exit };
-  struct Event {
-    Phase phase;
-    Contact pair;
-    PairKey key;
-  };
 
   void Add(Collider& c);
   void Remove(Collider& c);
@@ -88,9 +88,12 @@ class PhysicsWorld : public RuntimeSystem {
   void UpdateContacts();
   bool Eligible(Collider& a, Collider& b);
   static Collider* Live(const Ref<Collider>& ref, std::uint64_t id);
-  void Deliver(const Event& e);
-  void Tell(Phase phase, Collider& self, Collider& other, std::uint64_t selfId,
-            std::uint64_t otherId);
+  void Deliver(Phase phase, const PairKey& key, const Contact& contact);
+  void Tell(Phase phase, Collider& self, const Ref<Collider>& selfRef, std::uint64_t selfId,
+            const Ref<Collider>& otherRef, std::uint64_t otherId);
+  bool IsHandler(const Component& c);
+  void TellObject(Phase phase, GameObject& go, const Ref<Collider>& selfRef, std::uint64_t selfId,
+                  const Ref<Collider>& otherRef, std::uint64_t otherId);
 
   // One entry per collider, side by side, so the check for moves runs through memory in order.
   std::vector<Collider*> colliders_;
@@ -107,6 +110,9 @@ class PhysicsWorld : public RuntimeSystem {
   std::uint64_t nextContactId_ = 1;
   std::vector<Rigidbody*> bodies_;
   std::map<PairKey, Contact> contacts_;
+  std::unordered_map<const std::type_info*, bool> handlerTypes_;
+  bool contactsDirty_ = true;  // a collider left since the last step
+  bool delivering_ = false;
 };
 
 }  // namespace engine

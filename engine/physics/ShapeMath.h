@@ -9,12 +9,12 @@ class ShapeMath {
  public:
   // Front faces only (see CookedMesh); any direction length, t in its units.
   static bool RayTriangleFront(const glm::vec3& origin, const glm::vec3& direction,
-                               const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
-                               float& t, float& u, float& v);
+                               const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, float& t,
+                               float& u, float& v);
   static bool RaySphere(const glm::vec3& origin, const glm::vec3& direction,
                         const glm::vec3& centre, float radius, float& t);
-  static bool RayCapsule(const glm::vec3& origin, const glm::vec3& direction,
-                         const glm::vec3& p0, const glm::vec3& p1, float radius, float& t);
+  static bool RayCapsule(const glm::vec3& origin, const glm::vec3& direction, const glm::vec3& p0,
+                         const glm::vec3& p1, float radius, float& t);
   // Any direction length; `axis` is the entered face's axis (0..2).
   static bool RayBox(const glm::vec3& origin, const glm::vec3& direction, const glm::vec3& min,
                      const glm::vec3& max, float& t, int& axis);

@@ -26,8 +26,8 @@ void SphereCollider::Reflect(FieldVisitor& v) {
 
 void SphereCollider::UpdateWorld(WorldShape& s) {
   const glm::mat4& m = worldMatrix();
-  const float scale = std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])),
-                                glm::length(glm::vec3(m[2]))});
+  const float scale = std::max(
+      {glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
   s.kind = WorldShape::Kind::Sphere;
   s.centre = glm::vec3(m * glm::vec4(center_, 1.0f));
   s.radius = std::fabs(radius_) * scale;

@@ -7,7 +7,9 @@
 namespace engine {
 namespace {
 
-float Sq(float x) { return x * x; }
+float Sq(float x) {
+  return x * x;
+}
 
 bool SphereCapsule(const WorldShape& s, const WorldShape& c) {
   const glm::vec3 q = ShapeMath::ClosestPointOnSegment(s.centre, c.p0, c.p1);

@@ -12,11 +12,11 @@ struct WorldShape {
 
   Kind kind = Kind::None;
   Bounds aabb;
-  glm::vec3 centre{0.0f};  // sphere and box
-  float radius = 0.0f;     // sphere and capsule
-  glm::vec3 p0{0.0f}, p1{0.0f};  // capsule segment
+  glm::vec3 centre{0.0f};                                 // sphere and box
+  float radius = 0.0f;                                    // sphere and capsule
+  glm::vec3 p0{0.0f}, p1{0.0f};                           // capsule segment
   glm::vec3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};  // box, unit
-  glm::vec3 half{0.0f};                                    // box
+  glm::vec3 half{0.0f};                                   // box
 
   bool OverlapsAabb(const WorldShape& other) const {
     return aabb.min.x <= other.aabb.max.x && aabb.max.x >= other.aabb.min.x &&

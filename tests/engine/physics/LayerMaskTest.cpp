@@ -13,9 +13,9 @@ TEST_F(LayerMaskTest, TheDefaultTableNamesTheGamesLayers) {
     int layer;
     const char* name;
   };
-  const Case cases[] = {{0, "Default"}, {1, "TransparentFX"}, {2, "Ignore Raycast"},
-                        {4, "Water"},   {5, "UI"},            {6, "RingBoard"},
-                        {13, "L12"},    {16, "Layer16"}};
+  const Case cases[] = {
+      {0, "Default"}, {1, "TransparentFX"}, {2, "Ignore Raycast"}, {4, "Water"},
+      {5, "UI"},      {6, "RingBoard"},     {13, "L12"},           {16, "Layer16"}};
   for (const Case& c : cases) {
     EXPECT_EQ(LayerMask::NameToLayer(c.name), c.layer) << c.name;
     EXPECT_EQ(LayerMask::LayerToName(c.layer), c.name) << c.layer;

@@ -42,15 +42,12 @@ TEST_F(MeshColliderTest, ABakedBandIsHitWhereItsWeightsPutIt) {
   const glm::vec3 origin = p - 0.04f * r;
   const float behind = 0.04f / scale;  // in the band's local units
   struct Case {
-    float end, head;     // weights of blend shapes 0 and 1
-    float headX, endX;   // local x of the inner walls
+    float end, head;    // weights of blend shapes 0 and 1
+    float headX, endX;  // local x of the inner walls
   };
   const Case cases[] = {
-      {0, 0, 1.25f, -1.25f},
-      {0, 50, 0.25f, -1.25f},
-      {25, 0, 1.25f, -0.75f},
-      {25, 50, 0.25f, -0.75f},
-      {0, 0, 1.25f, -1.25f},
+      {0, 0, 1.25f, -1.25f},   {0, 50, 0.25f, -1.25f}, {25, 0, 1.25f, -0.75f},
+      {25, 50, 0.25f, -0.75f}, {0, 0, 1.25f, -1.25f},
   };
   for (const Case& c : cases) {
     band.renderer->SetBlendShapeWeight(MeshFactory::kStretchEnd, c.end);

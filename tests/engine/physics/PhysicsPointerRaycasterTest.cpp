@@ -32,7 +32,9 @@ class PhysicsPointerRaycasterTest : public PhysicsTest {
     BoxCollider* box = Box(name, at, {0.4f, 0.6f, 0.4f}, layer);
     return box->gameObject().AddComponent<Presses>();
   }
-  glm::vec2 ScreenOf(const glm::vec3& world) { return glm::vec2(camera->WorldToScreenPoint(world)); }
+  glm::vec2 ScreenOf(const glm::vec3& world) {
+    return glm::vec2(camera->WorldToScreenPoint(world));
+  }
   void Tap(glm::vec2 p) {
     Input::QueuePointer({PointerPhase::Down, p});
     Step();

@@ -58,6 +58,13 @@ TEST_F(RaycastTest, RaysMeetEachShapeWhereItIs) {
       {"box face", box({0, 0, 0}, {1, 1, 1}), {-5, 0, 0}, px, true, 4.5f, {-1, 0, 0}},
       {"box from above", box({0, 0, 0}, {1, 1, 1}), {0.2f, 5, 0.1f}, -py, true, 4.5f, py},
       {"box offset centre", box({0, 2, 0}, {1, 1, 1}), {-5, 2, 0}, px, true, 4.5f, {-1, 0, 0}},
+      {"box grazed along its top face",
+       box({0, 0, 0}, {1, 1, 1}),
+       {-5, 0.5f, 0},
+       px,
+       true,
+       4.5f,
+       -px},
       {"box beside the ray", box({0, 0, 0}, {1, 1, 1}), {-5, 0.6f, 0}, px, false, 0, {}},
       {"box behind the origin", box({0, 0, 0}, {1, 1, 1}), {5, 0, 0}, px, false, 0, {}},
       {"box from inside", box({0, 0, 0}, {1, 1, 1}), {0.1f, 0, 0}, px, false, 0, {}},
@@ -97,8 +104,7 @@ TEST_F(RaycastTest, RaysMeetEachShapeWhereItIs) {
       EXPECT_EQ(hit.collider.get(), collider) << c.name;
       EXPECT_EQ(hit.gameObject(), go) << c.name;
       EXPECT_EQ(hit.transform(), &go->transform()) << c.name;
-      EXPECT_EQ(hit.triangleIndex >= 0, dynamic_cast<MeshCollider*>(collider) != nullptr)
-          << c.name;
+      EXPECT_EQ(hit.triangleIndex >= 0, dynamic_cast<MeshCollider*>(collider) != nullptr) << c.name;
       EXPECT_TRUE(own == hit) << c.name;
       // Just short of the surface is a miss.
       EXPECT_FALSE(Physics::Raycast(c.origin, c.direction, c.distance - 0.01f)) << c.name;

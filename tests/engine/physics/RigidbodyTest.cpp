@@ -72,10 +72,10 @@ TEST_F(RigidbodyTest, AnExplosionPushesAwayAndFadesWithDistance) {
   const Case cases[] = {
       {{1, 0, 0}, 3, 0, {30 * (2.0f / 3.0f) / 0.1f, 0, 0}},
       {{0, 0, -2}, 3, 0, {0, 0, -30 * (1.0f / 3.0f) / 0.1f}},
-      {{0, 3.5f, 0}, 3, 0, {0, 0, 0}},               // outside the radius
-      {{0, 0, 10}, 0, 0, {0, 0, 30 / 0.1f}},         // radius 0: full force anywhere
-      {{1, 0, 0}, 3, 1, {200 * s, 200 * s, 0}},      // lifted: seen from 1 below the centre
-      {{0, 0, 0}, 3, 0, {0, 30 / 0.1f, 0}},          // at the centre: straight up
+      {{0, 3.5f, 0}, 3, 0, {0, 0, 0}},           // outside the radius
+      {{0, 0, 10}, 0, 0, {0, 0, 30 / 0.1f}},     // radius 0: full force anywhere
+      {{1, 0, 0}, 3, 1, {200 * s, 200 * s, 0}},  // lifted: seen from 1 below the centre
+      {{0, 0, 0}, 3, 0, {0, 30 / 0.1f, 0}},      // at the centre: straight up
   };
   for (const Case& c : cases) {
     Rigidbody* rb = Body(Object("Fragment", c.at), 0.1f, false);

@@ -75,7 +75,9 @@ TEST_F(TriggerTest, APairCountsWithATriggerAndABodyOnEitherSide) {
 
 TEST_F(TriggerTest, ShapesTouchExactlyNotByTheirBounds) {
   using Make = std::function<void(GameObject&)>;
-  auto sphere = [](float r) { return Make([=](GameObject& g) { g.AddComponent<SphereCollider>()->SetRadius(r); }); };
+  auto sphere = [](float r) {
+    return Make([=](GameObject& g) { g.AddComponent<SphereCollider>()->SetRadius(r); });
+  };
   auto box = [](glm::vec3 euler) {
     return Make([=](GameObject& g) {
       g.transform().SetEulerAngles(euler);
@@ -92,7 +94,8 @@ TEST_F(TriggerTest, ShapesTouchExactlyNotByTheirBounds) {
     });
   };
   auto band = [](GameObject& g) {
-    g.AddComponent<MeshCollider>()->SetSharedMesh(std::make_shared<Mesh>(MeshFactory::TubeLoop({})));
+    g.AddComponent<MeshCollider>()->SetSharedMesh(
+        std::make_shared<Mesh>(MeshFactory::TubeLoop({})));
   };
   struct Case {
     const char* name;
@@ -173,8 +176,8 @@ TEST_F(TriggerTest, AHandlerThatHidesTheOtherPostSilencesIt) {
   auto* upperLog = upper->GetComponent<ContactLog>();
   auto* lowerLog = lower->GetComponent<ContactLog>();
   upperLog->onEnter = [&](Collider& other) {
-    std::vector<Collider*> near = Physics::OverlapSphere(upper->transform().position(), 0.05f,
-                                                         LayerMask::GetMask("Default"));
+    std::vector<Collider*> near =
+        Physics::OverlapSphere(upper->transform().position(), 0.05f, LayerMask::GetMask("Default"));
     EXPECT_EQ(near.size(), 2u);
     other.gameObject().SetActive(false);
   };
