@@ -15,6 +15,9 @@
 namespace {
 // The offset the posts are placed with when no GlobalModelMgr is around (template tools, tests).
 constexpr float kDefaultPedestalOffset = 0.055f;
+// The game scene's ringMaxLength: one unit of blend weight stretches a side this far, so a tap's
+// stretch takes several physics steps at five weight units a step.
+constexpr float kDefaultRingMaxLength = 0.08f;
 }  // namespace
 
 void BandSpec::Reflect(engine::FieldVisitor& v) {
@@ -54,7 +57,9 @@ void BandSpec::Expand() {
   spec.radius = kTubeRadius;
   spec.segments = 10;
   spec.tubeSides = 8;
-  spec.stretchLength = stretchLength;
+  // Every band maps weight to distance alike: its full stretch is 100 units of ringMaxLength.
+  spec.stretchLength =
+      stretchLength > 0.0f ? stretchLength : 100.0f * (models ? models->ringMaxLength : kDefaultRingMaxLength);
   model->AddComponent<engine::SkinnedMeshRenderer>()->SetMeshSpec(spec);
   model->AddComponent<engine::MeshCollider>();
   model->AddComponent<RingAni>();

@@ -22,7 +22,7 @@ class BandSpec : public engine::Component {
   glm::vec3 head{1.0f, 0.0f, 0.0f};
   // The model's height above the post spots; higher layers lie higher.
   float height = 0.1f;
-  // Stretch travel of the mesh at blend weight 1; 0 or less: the post distance.
+  // Stretch travel of a side at full blend weight (100); 0 or less: 100 x the scene's ringMaxLength.
   float stretchLength = 0.0f;
 
   void Reflect(engine::FieldVisitor& v) override;

@@ -1,6 +1,7 @@
 #include "engine/platform/EngineSystems.h"
 
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsPointerRaycaster.h"
 #include "engine/platform/null/RecordingVibrator.h"
 #include "engine/platform/null/SilentAudioDevice.h"
 #include "engine/platform/sdl/SdlPlatform.h"
@@ -27,6 +28,8 @@ Platform& EngineSystems::Install(std::unique_ptr<Platform> platform) {
   Platform& p = Platform::Install(std::move(platform));
   rt.System<Input>();
   rt.System<EventSystem>();
+  // Taps that no UI element takes go to the nearest collider under the pointer.
+  InstallPhysicsPointer();
   rt.System<TweenManager>();
   RenderSystem::Current();
   UiRenderPass::Install(p.graphics());

@@ -1,6 +1,6 @@
 #pragma once
 // Puts a whole engine together in a runtime: the platform (window or offscreen), input, the
-// event system, tweens, the render system with the UI drawn over it, and the presentation of
+// event system with taps on colliders, tweens, the render system with the UI drawn over it, and the presentation of
 // each frame. The game and the headless tests boot through the same call.
 #include <memory>
 
