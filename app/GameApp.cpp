@@ -4,7 +4,6 @@
 #include <csignal>
 
 #include "engine/assets/AssetError.h"
-#include "engine/assets/ConfigFile.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/ComponentRegistry.h"
@@ -18,11 +17,10 @@
 #include "engine/platform/sdl/SdlAudioDevice.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/platform/sdl/SdlRumbleVibrator.h"
-#include "engine/render/MaterialDesc.h"
-#include "engine/render/MaterialLibrary.h"
 #include "engine/store/Database.h"
 #include "engine/store/PlayerStore.h"
 #include "engine/store/StoreError.h"
+#include "frame/ConfigAssets.h"
 #include "frame/GameComponents.h"
 
 namespace {
@@ -32,16 +30,6 @@ void OnSignal(int) { g_stop = true; }
 
 constexpr const char* kBootScene = "LoadingScene";
 constexpr const char* kMaterials = "config/materials.json";
-
-struct MaterialTable {
-  std::vector<engine::MaterialDesc> materials;
-  void Reflect(engine::FieldVisitor& v) { engine::Visit(v, "materials", materials); }
-};
-
-void LoadMaterials(engine::GraphicsDevice& device) {
-  auto table = engine::ConfigFile::Load<MaterialTable>(kMaterials);
-  for (const auto& desc : table.materials) engine::MaterialLibrary::Global().Define(desc, &device);
-}
 
 std::unique_ptr<engine::Platform> MakePlatform(const CommandLine& cl) {
   engine::PlatformOptions po;
@@ -93,7 +81,7 @@ int GameApp::Run() {
   }
 
   try {
-    LoadMaterials(platform->graphics());
+    ConfigAssets::LoadMaterials(kMaterials, &platform->graphics());
     engine::SceneManager::LoadScene(kBootScene);
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("cannot start the game: ") + e.what());

@@ -2,6 +2,8 @@
 
 #include "engine/assets/AssetError.h"
 #include "engine/assets/ConfigFile.h"
+#include "engine/render/MaterialDesc.h"
+#include "engine/render/MaterialLibrary.h"
 #include "frame/GameEnumNames.h"
 
 namespace {
@@ -130,4 +132,16 @@ void ConfigAssets::CheckSprite(const std::string& file, const std::string& place
     throw engine::AssetError(file, place, "\"" + sprite + "\" is not an SVG or PNG image path");
   if (sprite.front() == '/' || sprite.find("..") != std::string::npos)
     throw engine::AssetError(file, place, "\"" + sprite + "\" must lie below the assets root");
+}
+
+namespace {
+struct MaterialTable {
+  std::vector<engine::MaterialDesc> materials;
+  void Reflect(engine::FieldVisitor& v) { engine::Visit(v, "materials", materials); }
+};
+}  // namespace
+
+void ConfigAssets::LoadMaterials(const std::string& path, engine::GraphicsDevice* device) {
+  auto table = engine::ConfigFile::Load<MaterialTable>(path);
+  for (const auto& desc : table.materials) engine::MaterialLibrary::Global().Define(desc, device);
 }

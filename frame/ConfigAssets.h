@@ -13,6 +13,10 @@
 #include "frame/MainPanelLevelData.h"
 #include "frame/RewardMap.h"
 
+namespace engine {
+class GraphicsDevice;
+}
+
 class ConfigAssets {
  public:
   // The palette, its materials taken from `library`.
@@ -20,6 +24,9 @@ class ConfigAssets {
       const std::string& path,
       const engine::MaterialLibrary& library = engine::MaterialLibrary::Global());
   static std::shared_ptr<MainPanelLevelData> LoadLevelPath(const std::string& path);
+  // Defines every material of the table (config/materials.json) in the material library; textures
+  // load through `device` when given.
+  static void LoadMaterials(const std::string& path, engine::GraphicsDevice* device);
   static LevelData LoadLevelData(const std::string& path);
   // {"rewardMaps": [...]}: one icon per reward type, Money among them.
   static std::vector<RewardMap> LoadRewardMaps(const std::string& path);
