@@ -59,9 +59,9 @@ int GameApp::Run() {
   RegisterGameComponents(engine::ComponentRegistry::Global());
 
   engine::Runtime runtime;
-  const std::filesystem::path dataDir =
-      options_.dataDir ? std::filesystem::path(*options_.dataDir) : engine::Database::DefaultDataDirectory("ringsort");
   try {
+    const std::filesystem::path dataDir = options_.dataDir ? std::filesystem::path(*options_.dataDir)
+                                                           : engine::Database::DefaultDataDirectory("ringsort");
     engine::PlayerStore& store = engine::PlayerStore::Install(dataDir / "player.db");
     if (store.database().recoveredFromDamage())
       engine::Log::Error("the saved progress could not be read (" + store.database().damageReason() +
@@ -91,7 +91,12 @@ int GameApp::Run() {
   const int frames = options_.frames.value_or(-1);
   for (int i = 0; frames < 0 || i < frames; ++i) {
     if (g_stop || runtime.quitRequested()) break;
-    engine::EngineSystems::Frame();
+    try {
+      engine::EngineSystems::Frame();
+    } catch (const std::exception& e) {
+      // Callbacks are guarded one by one; whatever still gets here costs one frame, not the game.
+      engine::Log::Error(std::string("frame ") + std::to_string(i) + ": " + e.what());
+    }
   }
   int rc = 0;
   if (options_.screenshot && !platform->Screenshot(*options_.screenshot)) rc = 1;

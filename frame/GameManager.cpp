@@ -51,15 +51,21 @@ void GameManager::ChangeGameState(GameState state) {
       UIManager::GetPanel<FuncBtnPanel>().Hide(0.2f);
       failedTween.Cancel();
       failedTween = scheduler.Invoke(
-          kEndPanelDelay, [] { UIManager::ShowPanel<RestartPanel>(); }, engine::TimeKind::Unscaled);
+          kEndPanelDelay, [] { UIManager::ShowPanel<RestartPanel>(); }, engine::TimeKind::Unscaled, this);
       break;
     case GameState::Completed: {
       // The event carries the number of the level just won; the counters move on afterwards.
-      if (auto& module = SDKManager::Instance().dataAnalyticsModule)
-        module->NotifyLevelCompleted(TotalLevelNum(), nullptr);
-      else
-        engine::Log::Warning("level completed before the analytics module was created");
+      // The win is saved before anything else can fail, so a faulty report never loses it.
+      const int won = TotalLevelNum();
       FuncManager::GetManager<LevelManager>().AddLevelIndex();
+      try {
+        if (auto& module = SDKManager::Instance().dataAnalyticsModule)
+          module->NotifyLevelCompleted(won, nullptr);
+        else
+          engine::Log::Warning("level completed before the analytics module was created");
+      } catch (const std::exception& e) {
+        engine::Log::Error(std::string("level-completed event: ") + e.what());
+      }
       HideGuideHand();
       FuncManager::GetManager<AudioManager>().PlayAudioEffect(AudioClipType::Victory, 1.0f, false);
       UIManager::GetPanel<LevelPanel>().EnablePauseBtn(false);
@@ -76,7 +82,7 @@ void GameManager::ChangeGameState(GameState state) {
             collect.Show(false);
             if (CollectBtn* btn = UIManager::GetPanel<LevelPanel>().CollectBtn()) btn->CompletedBehavior();
           },
-          engine::TimeKind::Unscaled);
+          engine::TimeKind::Unscaled, this);
       break;
     }
     case GameState::Refresh:

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 namespace {
 Runtime* g_current = nullptr;
@@ -19,6 +21,7 @@ Runtime::~Runtime() {
   while (!scenes_.empty()) {
     scenes_.pop_back();
   }
+  unloading_.clear();
   templates_.reset();
   scheduler_.Clear();
   systemOrder_.clear();
@@ -55,7 +58,27 @@ void Runtime::UnloadScene(Scene& scene) {
   std::unique_ptr<Scene> dying = std::move(*it);
   scenes_.erase(it);
   if (active_ == dying.get()) active_ = scenes_.empty() ? nullptr : scenes_.back().get();
+  if (frameDepth_ > 0) {
+    // Its components are disabled now (singletons let go), destroyed after the frame.
+    for (GameObject* root : std::vector<GameObject*>(dying->roots())) root->SetActive(false);
+    unloading_.push_back(std::move(dying));
+    return;
+  }
   dying.reset();
+}
+
+void Runtime::RunSystems(void (RuntimeSystem::*phase)(), const char* name) {
+  // Systems only ever join; one made during the frame (the tween manager, at its first tween)
+  // takes part in the phases still to come.
+  for (size_t i = 0; i < systemOrder_.size(); ++i) {
+    try {
+      (systemOrder_[i]->*phase)();
+    } catch (const std::exception& e) {
+      Log::Error(std::string("engine system ") + name + ": " + e.what());
+    } catch (...) {
+      Log::Error(std::string("engine system ") + name + ": unknown exception");
+    }
+  }
 }
 
 void Runtime::AddSystem(std::type_index type, std::unique_ptr<RuntimeSystem> system) {
@@ -78,13 +101,8 @@ void Runtime::Frame(float realDelta) {
   auto alive = [this](Scene* s) {
     return std::any_of(scenes_.begin(), scenes_.end(), [s](const auto& p) { return p.get() == s; });
   };
-  // Systems only ever join; one made during the frame (the tween manager, at its first tween)
-  // takes part in the phases still to come.
-  auto each = [this](void (RuntimeSystem::*phase)()) {
-    for (size_t i = 0; i < systemOrder_.size(); ++i) (systemOrder_[i]->*phase)();
-  };
-
-  each(&RuntimeSystem::FrameStart);
+  ++frameDepth_;
+  RunSystems(&RuntimeSystem::FrameStart, "frame start");
   for (Scene* s : running)
     if (alive(s)) s->RunStarts();
 
@@ -96,7 +114,7 @@ void Runtime::Frame(float realDelta) {
       t.fixedTime += t.fixedDeltaTime;
       for (Scene* s : running)
         if (alive(s)) s->RunFixedUpdate();
-      each(&RuntimeSystem::FixedStep);
+      RunSystems(&RuntimeSystem::FixedStep, "fixed step");
       t.inFixedStep = false;
       fixedAccumulator_ -= t.fixedDeltaTime;
       ++steps;
@@ -108,15 +126,21 @@ void Runtime::Frame(float realDelta) {
   for (Scene* s : running)
     if (alive(s)) s->RunUpdate();
   scheduler_.ResumeRoutines();
-  each(&RuntimeSystem::Update);
+  RunSystems(&RuntimeSystem::Update, "update");
   scheduler_.RunDelayedCalls();
   for (Scene* s : running)
     if (alive(s)) s->RunLateUpdate();
-  each(&RuntimeSystem::LateUpdate);
-  each(&RuntimeSystem::Render);
+  RunSystems(&RuntimeSystem::LateUpdate, "late update");
+  RunSystems(&RuntimeSystem::Render, "render");
   scheduler_.ResumeEndOfFrame();
-  each(&RuntimeSystem::FrameEnd);
-  for (auto& s : scenes_) s->FlushDestroyed();
+  RunSystems(&RuntimeSystem::FrameEnd, "frame end");
+  // By index: an OnDestroy may load or unload scenes.
+  for (size_t i = 0; i < scenes_.size(); ++i) scenes_[i]->FlushDestroyed();
+  --frameDepth_;
+  while (frameDepth_ == 0 && !unloading_.empty()) {
+    auto dying = std::move(unloading_);
+    dying.clear();
+  }
 }
 
 void Runtime::RunFrames(int count, float realDelta) {

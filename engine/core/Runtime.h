@@ -84,6 +84,11 @@ class Runtime {
   std::vector<RuntimeSystem*> systemOrder_;
   double fixedAccumulator_ = 0.0;
   bool quit_ = false;
+  int frameDepth_ = 0;
+  // Scenes unloaded during a frame: deactivated at once, freed when the frame is over, so that
+  // no callback in progress walks a freed scene.
+  std::vector<std::unique_ptr<Scene>> unloading_;
+  void RunSystems(void (RuntimeSystem::*phase)(), const char* name);
 };
 
 }  // namespace engine

@@ -42,7 +42,7 @@ RoutineHandle Scheduler::Start(Routine routine, Component* owner) {
 
 void Scheduler::Finish(Entry& e) {
   if (!e.handle) return;
-  if (e.id == running_) {
+  if (std::find(running_.begin(), running_.end(), e.id) != running_.end()) {
     e.cancelled = true;
     return;
   }
@@ -52,11 +52,10 @@ void Scheduler::Finish(Entry& e) {
 
 void Scheduler::Step(size_t index) {
   Routine::Handle h = routines_[index].handle;
-  RoutineHandle outer = running_;
-  running_ = routines_[index].id;
+  running_.push_back(routines_[index].id);
   h.promise().wait = {};
   h.resume();
-  running_ = outer;
+  running_.pop_back();
   // The entry may have moved if the routine started others; indices stay valid until the purge.
   Entry& e = routines_[index];
   if (auto err = h.promise().error) {
@@ -77,7 +76,8 @@ void Scheduler::Step(size_t index) {
   }
 }
 
-bool Scheduler::Due(const RoutineWait& w, bool endOfFrame) const {
+bool Scheduler::Due(Entry& e, bool endOfFrame) {
+  const RoutineWait& w = e.handle.promise().wait;
   switch (w.kind) {
     case WaitKind::None:
       return !endOfFrame;
@@ -90,7 +90,16 @@ bool Scheduler::Due(const RoutineWait& w, bool endOfFrame) const {
     case WaitKind::RealSeconds:
       return !endOfFrame && time_.unscaledTime >= w.until - 1e-9;
     case WaitKind::Until:
-      return !endOfFrame && time_.frameCount > w.frame && w.pred && w.pred();
+      if (endOfFrame || time_.frameCount <= w.frame || !w.pred) return false;
+      try {
+        return w.pred();
+      } catch (...) {
+        // A failing condition ends its routine, as a failing step would.
+        Log::Error((e.ownerLife && e.ownerLife->object ? e.owner->DebugName() : std::string("routine")) +
+                   ": its wait condition failed");
+        Finish(e);
+        return false;
+      }
   }
   return false;
 }
@@ -105,7 +114,7 @@ void Scheduler::ResumePass(bool endOfFrame) {
       Finish(e);
       continue;
     }
-    if (Due(e.handle.promise().wait, endOfFrame)) Step(i);
+    if (Due(e, endOfFrame) && e.handle) Step(i);
   }
   std::erase_if(routines_, [](const Entry& e) { return !e.handle; });
 }
@@ -171,6 +180,8 @@ void Scheduler::RunDelayedCalls() {
       fn();
     } catch (const std::exception& ex) {
       Log::Error(std::string("delayed call: ") + ex.what());
+    } catch (...) {
+      Log::Error("delayed call: unknown exception");
     }
   }
   std::erase_if(delayed_, [](const Delayed& d) { return !d.fn; });

@@ -72,7 +72,7 @@ class Scheduler {
     bool hasOwner;
   };
   void Step(size_t index);
-  bool Due(const RoutineWait& w, bool endOfFrame) const;
+  bool Due(Entry& e, bool endOfFrame);
   void Finish(Entry& e);
   void ResumePass(bool endOfFrame);
 
@@ -80,7 +80,8 @@ class Scheduler {
   std::vector<Entry> routines_;
   std::vector<Delayed> delayed_;
   std::uint64_t nextId_ = 1;
-  RoutineHandle running_ = 0;  // the routine being resumed; stopping it is deferred
+  // The routines being resumed (one may start another); stopping one of them is deferred.
+  std::vector<RoutineHandle> running_;
 };
 
 }  // namespace engine

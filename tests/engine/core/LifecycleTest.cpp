@@ -276,3 +276,32 @@ TEST_F(LifecycleTest, FixedStepRunsAtFiftyHertzAndStopsAtTimeScaleZero) {
 }
 
 }  // namespace
+
+namespace {
+
+struct UnloadsItsScene : Component {
+  void Update() override {
+    Runtime& rt = Runtime::Current();
+    Scene& next = rt.CreateScene("Next");
+    next.CreateObject("Fresh")->AddComponent<Recorder>()->tagName = "fresh";
+    rt.UnloadScene(scene());
+    rt.ActivateScene(next);
+  }
+};
+
+TEST_F(LifecycleTest, AScenesOwnCallbackMayUnloadItAndTheFrameStillFinishes) {
+  scene.CreateObject("Switcher")->AddComponent<UnloadsItsScene>();
+  AddRecorder(scene.CreateObject("Old"), "old");
+  rt.ActivateScene(scene);
+  rt.Frame(0.0f);
+  const std::string log = Take();
+  EXPECT_NE(log.find("old.OnDisable"), std::string::npos) << "the old scene let go at once";
+  EXPECT_NE(log.find("old.OnDestroy"), std::string::npos) << "and was freed after the frame";
+  EXPECT_EQ(log.find("old.LateUpdate"), std::string::npos);
+  ASSERT_EQ(rt.scenes().size(), 1u);
+  EXPECT_EQ(rt.activeScene()->name(), "Next");
+  rt.Frame(0.0f);
+  EXPECT_NE(Take().find("fresh.Update"), std::string::npos);
+}
+
+}  // namespace

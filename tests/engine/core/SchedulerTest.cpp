@@ -148,3 +148,44 @@ TEST_F(SchedulerTest, RealtimeWaitIgnoresTimeScale) {
 }
 
 }  // namespace
+
+namespace {
+
+Routine StopsTheHostsRoutines(Component* host) {
+  Runtime::Current().scheduler().StopAllOf(host);
+  co_await NextFrame{};
+}
+
+Routine StartsAStopper(Component* host, int& steps) {
+  Runtime::Current().scheduler().Start(StopsTheHostsRoutines(host), nullptr);
+  ++steps;  // the stop waits until this step is over
+  co_await NextFrame{};
+  ++steps;
+}
+
+TEST_F(SchedulerTest, ARoutineStoppedByOneItStartedEndsAfterItsStep) {
+  int steps = 0;
+  host->StartCoroutine(StartsAStopper(host, steps));
+  EXPECT_EQ(steps, 1);
+  Frames(3);
+  EXPECT_EQ(steps, 1) << "stopped: never resumed again";
+  EXPECT_EQ(rt.scheduler().runningCount(), 0u);
+}
+
+TEST_F(SchedulerTest, AFailingWaitConditionOrAStrangeThrowEndsOnlyItself) {
+  int after = 0;
+  auto r = [](int& a) -> Routine {
+    co_await WaitUntil{[]() -> bool { throw std::runtime_error("no condition"); }};
+    ++a;
+  };
+  host->StartCoroutine(r(after));
+  int ran = 0;
+  rt.scheduler().Invoke(0.0f, [] { throw 42; });
+  rt.scheduler().Invoke(0.0f, [&] { ++ran; });
+  Frames(3);
+  EXPECT_EQ(after, 0);
+  EXPECT_EQ(ran, 1);
+  EXPECT_EQ(rt.scheduler().runningCount(), 0u);
+}
+
+}  // namespace
