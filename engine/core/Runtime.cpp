@@ -24,6 +24,11 @@ Runtime::~Runtime() {
   unloading_.clear();
   templates_.reset();
   scheduler_.Clear();
+  // Systems go last-made first: a later one may lean on an earlier one (the UI pass on the
+  // render system), never the other way round.
+  for (auto it = systemOrder_.rbegin(); it != systemOrder_.rend(); ++it)
+    for (auto& [type, owned] : systems_)
+      if (owned.get() == *it) owned.reset();
   systemOrder_.clear();
   systems_.clear();
   g_current = nullptr;
