@@ -40,8 +40,11 @@
 #include "puzzle/Pedestal.h"
 #include "puzzle/DragBox.h"
 #include "puzzle/SlotMgr.h"
+#include "puzzle/Slot.h"
 #include "puzzle/BufferMgr.h"
 #include "puzzle/ReceiveLinkObjMgr.h"
+#include "puzzle/ReceiveObjPos.h"
+#include "puzzle/ReceiveLinkObj.h"
 #include "screens/LinkCountPanel.h"
 #include "puzzle/BandSpec.h"
 #include "puzzle/RingBehaviourLogic.h"
@@ -86,8 +89,11 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<Pedestal>();
   registry.Register<DragBox>();
   registry.Register<SlotMgr>();
+  registry.Register<Slot>();
   registry.Register<BufferMgr>();
   registry.Register<ReceiveLinkObjMgr>();
+  registry.Register<ReceiveObjPos>();
+  registry.Register<ReceiveLinkObj>();
   registry.Register<LinkCountPanel>();
   registry.Register<BandSpec>();
   registry.Register<RingBehaviourLogic>();

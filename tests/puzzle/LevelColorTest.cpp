@@ -8,7 +8,9 @@
 #include "frame/GlobalData.h"
 #include "puzzle/Ring.h"
 #include "puzzle/RingManager.h"
+#include "puzzle/ReceiveLinkObj.h"
 #include "puzzle/ReceiveLinkObjMgr.h"
+#include "puzzle/ReceiveObjPos.h"
 #include "tests/puzzle/PuzzleFixture.h"
 
 namespace {
@@ -136,9 +138,14 @@ TEST(LevelColorTest, InitColoursBandsAndQueueBottlesInBandOrder) {
   EXPECT_EQ(level.waitingboxList, std::vector<int>{0});
   ASSERT_EQ(level.ReceiveObjColorList().size(), 1u);
   for (auto& ring : level.RingManager()->rings) EXPECT_EQ(ring->ColorType, level.colortTypeList[0]);
-  EXPECT_EQ(level.ReceiveLinkObjMgr()->colorQueue, level.ReceiveObjColorList());
-  EXPECT_EQ(level.ReceiveLinkObjMgr()->bottleCount, 4);
-  EXPECT_EQ(level.ReceiveLinkObjMgr()->startBottleCount, 2);
+  // The one queued colour goes to the first open place; the bottle row keeps the queue's length.
+  ReceiveLinkObjMgr* row = level.ReceiveLinkObjMgr();
+  EXPECT_EQ(row->currentCount, 1);
+  EXPECT_TRUE(row->colorList.empty());
+  EXPECT_EQ(row->totalReceiveObjPosList.size(), 4u);
+  ASSERT_EQ(row->currentReceiveObjPosList.size(), 2u);
+  ASSERT_TRUE(row->currentReceiveObjPosList[0]->CurrentReceiveObj);
+  EXPECT_EQ(row->currentReceiveObjPosList[0]->CurrentReceiveObj->ColorType(), level.ReceiveObjColorList()[0]);
 }
 
 TEST(LevelColorTest, PresetListsAreUsedUnchanged) {

@@ -60,7 +60,7 @@ TEST(LevelSetUpTest, InitFindsAnchorsCreatesManagersAndUpdatesTheHud) {
     ASSERT_TRUE(child) << name;
     EXPECT_EQ(child->position(), level.transform().position()) << name;
   }
-  EXPECT_EQ(level.BufferMgr()->point.get(), level.bufferStorePoint.get());
+  EXPECT_EQ(level.BufferMgr()->storePoint.get(), level.bufferStorePoint.get());
   EXPECT_EQ(level.BufferMgr()->levelMessage.get(), &level);
   EXPECT_EQ(level.SlotMgr()->startPos, glm::vec3(0.5f, 0, -3));
   EXPECT_EQ(level.ReceiveLinkObjMgr()->startPos, glm::vec3(0.5f, 0, 3));

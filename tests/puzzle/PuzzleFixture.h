@@ -56,6 +56,26 @@ class LogTap {
   engine::Log::Sink previous_;
 };
 
+// The pools a level's set-up and play take from, as in the game scene.
+inline const std::vector<std::string>& PuzzlePoolTemplates() {
+  static const std::vector<std::string> paths = {"prefabs/DragBox.json", "prefabs/Pedestal.json",
+                                                 "prefabs/GlassBrokenVFX.json", "prefabs/Slot.json",
+                                                 "prefabs/ReceiveLinkObjPos.json", "prefabs/ReceiveLinkObj.json",
+                                                 "prefabs/BottleCrack.json", "prefabs/Water_blast_blue.json"};
+  return paths;
+}
+
+inline LPoolManager* AddPuzzlePools(engine::Runtime& runtime, engine::Scene& scene) {
+  auto* pools = scene.CreateObject("LPoolManager")->AddComponent<LPoolManager>();
+  for (const std::string& path : PuzzlePoolTemplates()) {
+    Pool pool;
+    pool.size = 4;
+    pool.templateObj.reset(&engine::TemplateLibrary::Of(runtime).Get(path));
+    pools->pools.push_back(pool);
+  }
+  return pools;
+}
+
 class PuzzleScene {
  public:
   PuzzleScene() {
@@ -65,13 +85,7 @@ class PuzzleScene {
     engine::Random::InitState(7);
     scene = &runtime.CreateScene("PuzzleScene");
     models = scene->CreateObject("GlobalModelMgr")->AddComponent<GlobalModelMgr>();
-    auto* pools = scene->CreateObject("LPoolManager")->AddComponent<LPoolManager>();
-    for (const char* path : {"prefabs/DragBox.json", "prefabs/Pedestal.json", "prefabs/GlassBrokenVFX.json"}) {
-      Pool pool;
-      pool.size = 4;
-      pool.templateObj.reset(&engine::TemplateLibrary::Of(runtime).Get(path));
-      pools->pools.push_back(pool);
-    }
+    AddPuzzlePools(runtime, *scene);
     runtime.ActivateScene(*scene);
     runtime.Frame(1.0f / 60.0f);
   }
