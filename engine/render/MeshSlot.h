@@ -1,5 +1,5 @@
 #pragma once
-// A component's reference to a shared mesh, serialized as a MeshSpec: the spec is resolved on
+// A component's reference to a shared mesh, serialized as a MeshSpec: the description is resolved on
 // first use, and a mesh assigned in code is written as its library name or live key, so that
 // documents and clones both find it again.
 #include <memory>

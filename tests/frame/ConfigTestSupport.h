@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/assets/ConfigFile.h"
+#include "tests/support/TestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/render/MaterialDesc.h"
 #include "engine/render/MaterialLibrary.h"
@@ -15,33 +16,7 @@ inline std::string Fixture(const std::string& name) {
   return std::string(RINGSORT_SOURCE_DIR) + "/tests/frame/fixtures/config/" + name;
 }
 
-// Defines the shipped materials the library does not hold yet, as the app does at start-up.
-inline void DefineShippedMaterials(engine::MaterialLibrary& library) {
-  struct Table {
-    std::vector<engine::MaterialDesc> materials;
-    void Reflect(engine::FieldVisitor& v) { engine::Visit(v, "materials", materials); }
-  };
-  for (const auto& desc : engine::ConfigFile::Load<Table>("config/materials.json").materials)
-    if (!library.Has(desc.name)) library.Define(desc);
-}
-
-class LogTap {
- public:
-  LogTap() {
-    previous_ = engine::Log::SetSink(
-        [this](engine::LogLevel level, const std::string& msg) { lines.emplace_back(level, msg); });
-  }
-  ~LogTap() { engine::Log::SetSink(std::move(previous_)); }
-  std::vector<std::string> Errors() const {
-    std::vector<std::string> out;
-    for (const auto& [level, msg] : lines)
-      if (level == engine::LogLevel::Error) out.push_back(msg);
-    return out;
-  }
-  std::vector<std::pair<engine::LogLevel, std::string>> lines;
-
- private:
-  engine::Log::Sink previous_;
-};
+using test_support::DefineShippedMaterials;
+using test_support::LogTap;
 
 }  // namespace config_test

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/assets/ConfigFile.h"
+#include "tests/support/TestSupport.h"
 #include "engine/assets/DocumentLoader.h"
 #include "engine/assets/Json.h"
 #include "engine/assets/TemplateLibrary.h"
@@ -27,34 +28,8 @@
 
 namespace puzzle_test {
 
-inline void DefineShippedMaterials() {
-  struct Table {
-    std::vector<engine::MaterialDesc> materials;
-    void Reflect(engine::FieldVisitor& v) { engine::Visit(v, "materials", materials); }
-  };
-  auto& library = engine::MaterialLibrary::Global();
-  for (const auto& desc : engine::ConfigFile::Load<Table>("config/materials.json").materials)
-    if (!library.Has(desc.name)) library.Define(desc);
-}
-
-class LogTap {
- public:
-  LogTap() {
-    previous_ = engine::Log::SetSink(
-        [this](engine::LogLevel level, const std::string& msg) { lines.emplace_back(level, msg); });
-  }
-  ~LogTap() { engine::Log::SetSink(std::move(previous_)); }
-  std::vector<std::string> Errors() const {
-    std::vector<std::string> out;
-    for (const auto& [level, msg] : lines)
-      if (level == engine::LogLevel::Error) out.push_back(msg);
-    return out;
-  }
-  std::vector<std::pair<engine::LogLevel, std::string>> lines;
-
- private:
-  engine::Log::Sink previous_;
-};
+using test_support::DefineShippedMaterials;
+using test_support::LogTap;
 
 // The pools a level's set-up and play take from, as in the game scene.
 inline const std::vector<std::string>& PuzzlePoolTemplates() {
