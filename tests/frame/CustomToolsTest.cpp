@@ -3,6 +3,8 @@
 // routing of the two sound channels.
 #include <gtest/gtest.h>
 
+#include "tests/support/TestSupport.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,19 +29,7 @@ using engine::LogLevel;
 using engine::RecordingVibrator;
 using VibrateType = IVibrate::VibrateType;
 
-class LogLines {
- public:
-  LogLines() {
-    previous_ = engine::Log::SetSink([this](LogLevel level, const std::string& msg) {
-      lines.push_back({level, msg});
-    });
-  }
-  ~LogLines() { engine::Log::SetSink(std::move(previous_)); }
-  std::vector<std::pair<LogLevel, std::string>> lines;
-
- private:
-  engine::Log::Sink previous_;
-};
+using LogLines = test_support::LogTap;
 
 void ResetStatics() {
   VibratorManager::ResetForTests();
