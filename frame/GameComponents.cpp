@@ -28,11 +28,13 @@
 #include "services/AudioManager.h"
 #include "services/AudioResource.h"
 #include "services/VibratorManager.h"
+#include "services/SDKStarter.h"
 #include "frame/Bezier.h"
 #include "frame/TransformTools.h"
 #include "puzzle/RingManager.h"
 #include "puzzle/RingLayer.h"
 #include "puzzle/Ring.h"
+#include "puzzle/RemoveRing.h"
 #include "puzzle/RingAni.h"
 #include "puzzle/AddPedestal.h"
 #include "puzzle/RingBoard.h"
@@ -46,8 +48,25 @@
 #include "puzzle/ReceiveObjPos.h"
 #include "puzzle/ReceiveLinkObj.h"
 #include "screens/LinkCountPanel.h"
+#include "screens/HintText.h"
+#include "screens/HintTextPanel.h"
+#include "screens/HomePanel.h"
+#include "screens/MenuPanel.h"
+#include "screens/MenuBtn.h"
+#include "screens/MenuBtn_LeaderboardPanel.h"
+#include "screens/MenuBtn_ShopPanel.h"
+#include "screens/TipsPanel.h"
+#include "screens/SelectLevel.h"
+#include "screens/AddHeartPanel.h"
+#include "screens/LeaderboardPanel.h"
+#include "screens/ShopPanel.h"
 #include "puzzle/BandSpec.h"
 #include "puzzle/RingBehaviourLogic.h"
+#include "frame/CoinManager.h"
+#include "services/CoinTween.h"
+#include "services/CoinTweenPanel.h"
+#include "services/VellTweenExtension.h"
+#include "chain/Link.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
   GameEnumNames::Register();
@@ -68,6 +87,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<AudioManager>();
   registry.Register<AudioResource>();
   registry.Register<VibratorManager>();
+  SDKStarter::RegisterEnumNames();
+  registry.Register<SDKStarter>();
   registry.Register<TransformTools>();
   registry.Register<Bezier>();
   registry.Register<LevelPanel>();
@@ -82,6 +103,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<RingManager>();
   registry.Register<RingLayer>();
   registry.Register<Ring>();
+  registry.Register<RemoveRing>();
   registry.Register<RingAni>();
   registry.Register<AddPedestal>();
   registry.Register<RingBoard>();
@@ -95,6 +117,27 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<ReceiveObjPos>();
   registry.Register<ReceiveLinkObj>();
   registry.Register<LinkCountPanel>();
+  registry.Register<HintText>();
+  registry.Register<HintTextPanel>();
+  registry.Register<HomePanel>();
+  registry.Register<MenuPanel>();
+  registry.Register<MenuBtn>();
+  registry.Register<MenuBtn_LeaderboardPanel>();
+  registry.Register<MenuBtn_ShopPanel>();
+  registry.Register<TipsPanel>();
+  registry.Register<SelectLevel>();
+  registry.Register<AddHeartPanel>();
+  registry.Register<LeaderboardPanel>();
+  registry.Register<ShopPanel>();
   registry.Register<BandSpec>();
   registry.Register<RingBehaviourLogic>();
+  registry.Register<CoinManager>();
+  registry.Register<CoinTweenPanel>();
+  registry.Register<CoinTween>();
+  registry.Register<VellTweenAnchorPosDriver>();
+  registry.Register<VellTweenColorDriver>();
+  registry.Register<VellTweenPositionDriver>();
+  registry.Register<VellTweenRotationDriver>();
+  registry.Register<VellTweenScaleDriver>();
+  registry.Register<Link>();
 }

@@ -12,6 +12,7 @@
 #include "meta/CollectPanel.h"
 #include "puzzle/FuncBtnPanel.h"
 #include "puzzle/GuideHand.h"
+#include "screens/HomePanel.h"
 #include "screens/LevelPanel.h"
 #include "screens/NextLevelPanel.h"
 #include "screens/RestartPanel.h"
@@ -29,6 +30,10 @@ int TotalLevelNum() {
   if (!mgr) throw engine::SetupError("no GlobalModelMgr in the scene");
   return mgr->GlobalModel().TotalLevelNum().Value();
 }
+
+// An end panel never opens over the home screen: a level that ends behind it (a band still
+// flying when the player went home) is left for the next play to replace.
+bool HomeIsUp() { return UIManager::HasPanel<HomePanel>() && UIManager::GetPanel<HomePanel>().ShowIng; }
 
 }  // namespace
 
@@ -51,7 +56,11 @@ void GameManager::ChangeGameState(GameState state) {
       UIManager::GetPanel<FuncBtnPanel>().Hide(0.2f);
       failedTween.Cancel();
       failedTween = scheduler.Invoke(
-          kEndPanelDelay, [] { UIManager::ShowPanel<RestartPanel>(); }, engine::TimeKind::Unscaled, this);
+          kEndPanelDelay,
+          [] {
+            if (!HomeIsUp()) UIManager::ShowPanel<RestartPanel>();
+          },
+          engine::TimeKind::Unscaled, this);
       break;
     case GameState::Completed: {
       // The event carries the number of the level just won; the counters move on afterwards.
@@ -75,6 +84,7 @@ void GameManager::ChangeGameState(GameState state) {
       winTween = scheduler.Invoke(
           kEndPanelDelay,
           [] {
+            if (HomeIsUp()) return;
             if (CollectBtn* btn = UIManager::GetPanel<LevelPanel>().CollectBtn()) btn->Hide();
             UIManager::GetPanel<NextLevelPanel>().Show();
             auto& collect = UIManager::GetPanel<CollectPanel>();

@@ -72,7 +72,8 @@ engine::GameObject* Pool::AvailableObject() {
   }
   engine::GameObject* go = nullptr;
   // Only the head is looked at: a free object behind a busy head is not searched for.
-  if (queue.empty() || queue.front()->activeSelf()) {
+  const auto* held = queue.empty() ? nullptr : queue.front()->GetComponent<IPoolInit>();
+  if (queue.empty() || queue.front()->activeSelf() || (held && held->IsHeldOutOfPool())) {
     go = Copy();
   } else {
     go = queue.front().get();

@@ -1,19 +1,47 @@
 #pragma once
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include <functional>
+#include <glm/glm.hpp>
 #include <string>
 
-// The album progress button on the in-level HUD.
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+// The album progress button on the in-level HUD: its coloured picture fills as the level's
+// bottles are filled.
 class CollectBtn : public engine::Component {
  public:
   void Hide() { gameObject().SetActive(false); }
   void CompletedBehavior() { ++completedCount; }
   // Shows the album item being collected and how many bottles the level fills toward it.
-  void Init(const std::string& itemSprite, int count) {
-    sprite = itemSprite;
-    levelCount = count;
-  }
+  void Init(const std::string& itemSprite, int count);
+  // `count`: the bottles still to fill.
+  void UpdateProgress(float count);
+  // The part filled, 0 to 1.
+  float Fill() const { return fill_; }
+  // "<progress text>NN%": the whole percent, rounded down.
+  static std::string ProgressText(float fill);
+  // Three stars from the world point `from` to the HUD's button on the star fly panel; `landed`
+  // runs when they have arrived, with the button (null when the HUD has none). Without a star
+  // panel `landed` runs after the flight time, on a call tied to `owner`.
+  static void FlyStars(const glm::vec3& from, std::function<void(CollectBtn*)> landed, engine::Object* owner);
+  static constexpr int kStarCount = 3;
+  static constexpr float kStarFlightTime = 0.6f;
+
   int completedCount = 0;
   std::string sprite;
   int levelCount = 0;
+  // The level's bottle count.
+  float totalCount = 0.0f;
+  engine::Ref<engine::Image> fillImg;
+  engine::Ref<engine::Text> progressText;
+
+ private:
+  void FindParts();
+  float fill_ = 0.0f;
 };

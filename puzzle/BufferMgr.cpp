@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
+#include "chain/Link.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/tween/TransformTweens.h"
-#include "engine/tween/Tweens.h"
 #include "puzzle/LevelMessage.h"
 #include "puzzle/Ring.h"
 #include "puzzle/Slot.h"
@@ -26,24 +25,10 @@ void BufferMgr::CollectSlotRings() {
     const glm::vec3 position = storePoint ? storePoint->position() : transform().position();
     for (Ring* copy : *list) {
       rings.push_back(copy);
-      MoveToBuffer(*copy, position);
+      copy->MoveToBuffer(position);
     }
   }
   row->CheckGameState();
-}
-
-// The park: the slot is freed at once, the copy drifts to the anchor and hides on arrival.
-void BufferMgr::MoveToBuffer(Ring& copy, const glm::vec3& position) {
-  if (Slot* slot = copy.CurrentSlot()) {
-    slot->Ring.reset();
-    copy.SetCurrentSlot(nullptr);
-  }
-  engine::Transform& t = copy.transform();
-  engine::Tweens::Kill(&t);
-  t.SetParent(&transform(), true);
-  engine::DORotate(t, glm::vec3(0.0f), kTurnTime);
-  engine::GameObject* go = &copy.gameObject();
-  engine::DOLocalMove(t, position, kParkTime).SetEase(engine::Ease::Linear).OnComplete([go] { go->SetActive(false); });
 }
 
 std::optional<std::vector<Ring*>> BufferMgr::ReceiveObjGetSaveDataRing(ColorType colorType) {
@@ -57,4 +42,17 @@ std::optional<std::vector<Ring*>> BufferMgr::ReceiveObjGetSaveDataRing(ColorType
 
 void BufferMgr::RemoveRings(const std::vector<Ring*>& taken) {
   for (Ring* r : taken) std::erase(rings, r);
+}
+
+std::optional<std::vector<::Link*>> BufferMgr::ReceiveObjGetSaveDataLink(ColorType colorType) {
+  if (links.empty()) return std::nullopt;
+  std::vector<::Link*> out;
+  for (::Link* l : links)
+    if (static_cast<int>(out.size()) < kMaxTakeCount && l && l->ColorType == colorType) out.push_back(l);
+  RemoveLinks(out);
+  return out;
+}
+
+void BufferMgr::RemoveLinks(const std::vector<::Link*>& taken) {
+  for (::Link* l : taken) std::erase(links, l);
 }

@@ -16,11 +16,10 @@ class Link;
 class BufferMgr : public engine::Component {
  public:
   static constexpr int kMaxTakeCount = 3;
-  static constexpr float kTurnTime = 0.15f;
-  static constexpr float kParkTime = 0.3f;
 
   engine::Ref<LevelMessage> levelMessage;
   engine::Ref<engine::Transform> storePoint;
+  // Parked links in parking order; nothing parks links yet.
   std::vector<::Link*> links;
   // Parked copies in parking order. Hidden, but still in use: never handed out by their pool.
   std::vector<Ring*> rings;
@@ -33,7 +32,8 @@ class BufferMgr : public engine::Component {
   // when nothing at all is parked.
   std::optional<std::vector<Ring*>> ReceiveObjGetSaveDataRing(ColorType colorType);
   void RemoveRings(const std::vector<Ring*>& taken);
-
- private:
-  void MoveToBuffer(Ring& copy, const glm::vec3& position);
+  // The link twins: up to three parked links of that colour, oldest first, taken out; nullopt
+  // when no link is parked at all.
+  std::optional<std::vector<::Link*>> ReceiveObjGetSaveDataLink(ColorType colorType);
+  void RemoveLinks(const std::vector<::Link*>& taken);
 };

@@ -21,6 +21,7 @@
 #include "frame/LPoolManager.h"
 #include "frame/LevelManager.h"
 #include "frame/NameCode.h"
+#include "meta/CollectBtn.h"
 #include "puzzle/BufferMgr.h"
 #include "puzzle/LevelMessage.h"
 #include "puzzle/ReceiveLinkObjMgr.h"
@@ -212,8 +213,7 @@ void ReceiveLinkObj::CheckSlotsHasSameDataRing() {
       ring->SetCurrentSlot(nullptr);
     }
     if (ring->ringDeformCompleted) {
-      if (moveToReceiveObj) moveToReceiveObj(*ring, *this);
-      else PlainFlight(*ring);
+      ring->MoveToReceiveObj(this, true);
     }
   }
   slots->AddOrRemoveRing(false, nullptr, *list);
@@ -235,43 +235,9 @@ void ReceiveLinkObj::CheckBufferHasSameDataRing() {
     ++aniCount;
     ++dataCount;
     ring->receiveLinkObj = this;
-    if (moveToReceiveObjFromBuffer) moveToReceiveObjFromBuffer(*ring, *this);
-    else SeatFromBuffer(*ring);
+    ring->MoveToReceiveObjFrowBuffer(this);
   }
   buffer->rings.insert(buffer->rings.begin(), extra.begin(), extra.end());
-}
-
-void ReceiveLinkObj::PlainFlight(Ring& ring) {
-  engine::Transform* seat = GetRingPos();
-  if (!seat) return;
-  const GlobalModelMgr* tuning = GlobalModelMgr::Instance();
-  const float bulgeAt = tuning ? tuning->aniTime2 : 0.1f;
-  const float bulgeTime = tuning ? tuning->aniTime3 : 0.1f;
-  engine::Ref<Ring> copy(&ring);
-  engine::Tweens::DelayedCall(bulgeAt, [this, bulgeTime] {
-    ResetPos();
-    SetBlendShapeWeight(bulgeTime, nullptr);
-  }, false).SetTarget(this);
-  engine::Tweens::DelayedCall(kFlightTime, [this, copy, seat] {
-    if (Ring* r = copy.get()) {
-      r->transform().SetParent(seat, false);
-      r->transform().SetLocalPosition(glm::vec3(0.0f));
-    }
-    CheckFull();
-    if (AudioManager* audio = Manager<AudioManager>())
-      audio->PlayAudioEffect(AudioClipType::DragBackRing, 1.0f, false);
-  }, false).SetTarget(this);
-}
-
-void ReceiveLinkObj::SeatFromBuffer(Ring& ring) {
-  ring.gameObject().SetActive(true);
-  engine::Transform* seat = GetRingPos();
-  if (!seat) return;
-  ring.transform().SetParent(&transform(), true);
-  SetBlendShapeWeight(0.0f, nullptr);
-  ring.transform().SetPosition(seat->position());
-  ring.transform().SetLocalScale(glm::vec3(1.0f));
-  ring.transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
 void ReceiveLinkObj::MoveToReceivePos() {
@@ -294,10 +260,14 @@ void ReceiveLinkObj::Leave() {
 }
 
 void ReceiveLinkObj::StarStep() {
-  // The star flight to the album button is not in yet; the count falls when it would land.
-  engine::Tweens::DelayedCall(0.6f, [this] {
-    if (ReceiveLinkObjMgr* row = levelMessage ? levelMessage->ReceiveLinkObjMgr() : nullptr) row->UpdateCurrentCount();
-  }, false).SetTarget(&gameObject());
+  // The row may outlive this bottle (it breaks while the stars are still in the air).
+  engine::Ref<LevelMessage> level = levelMessage;
+  CollectBtn::FlyStars(transform().position(), [level](CollectBtn* button) {
+    ReceiveLinkObjMgr* row = level ? level->ReceiveLinkObjMgr() : nullptr;
+    if (!row) return;
+    row->UpdateCurrentCount();
+    if (button) button->UpdateProgress(row->GetColorsCount());
+  }, &gameObject());
 }
 
 void ReceiveLinkObj::Break() {

@@ -40,12 +40,6 @@ class ReceiveLinkObj : public engine::Component, public IPoolInit {
   int shapeStage = 0;
   engine::Tween shakeTween;
 
-  // How a copy gets from its slot into this bottle. Until the flying copies exist the bottle
-  // runs a plain flight of its own (seat, bulge, landing).
-  inline static std::function<void(Ring&, ReceiveLinkObj&)> moveToReceiveObj;
-  // How a parked copy is seated at once; the default seats it and takes one bulge step.
-  inline static std::function<void(Ring&, ReceiveLinkObj&)> moveToReceiveObjFromBuffer;
-
   ::ColorType ColorType() const { return colorType_; }
   bool CanReceive() const { return canReceive_; }
   void SetCanReceive(bool on) { canReceive_ = on; }
@@ -80,8 +74,6 @@ class ReceiveLinkObj : public engine::Component, public IPoolInit {
   void Break();
   void StarStep();
   void WriteWeight(int index, float weight);
-  void PlainFlight(Ring& ring);
-  void SeatFromBuffer(Ring& ring);
 
   ::ColorType colorType_ = ::ColorType::Red;
   bool canReceive_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "chain/Link.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -103,19 +104,19 @@ bool SlotMgr::HasLink(const ::Link* link) const {
   return std::find(currentLinkList.begin(), currentLinkList.end(), link) != currentLinkList.end();
 }
 
-Slot* SlotMgr::GetSlot(Ring* copy) {
-  if (GameManager::gameState != GameState::Playing) return nullptr;
+bool SlotMgr::ReserveIdleSlot(bool logAdd) {
+  if (GameManager::gameState != GameState::Playing) return false;
   if (IsFull()) {
     engine::Log::Error("接收点位已满！");
-    return nullptr;
+    return false;
   }
-  engine::Log::Info("添加点位");
+  if (logAdd) engine::Log::Info("添加点位");
   auto idle = std::find_if(totalSlotList_.begin(), totalSlotList_.end(), [](const Slot* s) { return s->IsIdle(); });
   if (idle == totalSlotList_.end()) {
-    // Fewer reservations than slots but none idle: a copy sits in a slot it never reserved.
+    // Fewer reservations than slots but none idle: something sits in a slot it never reserved.
     engine::Log::Error("SlotMgr::GetSlot: no idle slot although " + std::to_string(currentUsedSlotList.size()) +
                        " of " + std::to_string(totalSlotList_.size()) + " are reserved");
-    return nullptr;
+    return false;
   }
   if (std::find(currentUsedSlotList.begin(), currentUsedSlotList.end(), *idle) != currentUsedSlotList.end()) {
     engine::Log::Error("Index:" + std::to_string(idle - totalSlotList_.begin()));
@@ -125,9 +126,84 @@ Slot* SlotMgr::GetSlot(Ring* copy) {
   }
   std::stable_sort(currentUsedSlotList.begin(), currentUsedSlotList.end(),
                    [](const Slot* a, const Slot* b) { return a->Index < b->Index; });
+  return true;
+}
+
+Slot* SlotMgr::GetSlot(Ring* copy) {
+  if (!ReserveIdleSlot(true)) return nullptr;
   Slot* slot = currentUsedSlotList.back();
   AddOrRemoveRing(true, copy, {});
   return slot;
+}
+
+Slot* SlotMgr::GetSlot(::Link* link) {
+  if (!link) {
+    engine::Log::Error("SlotMgr::GetSlot: no link to reserve a slot for");
+    return nullptr;
+  }
+  if (GameManager::gameState != GameState::Playing) return nullptr;
+  // Checked before reserving: a second entry would be inserted beside itself and shift the row.
+  if (HasLink(link)) {
+    engine::Log::Error("已经存在该环");
+    return nullptr;
+  }
+  if (!ReserveIdleSlot(false)) return nullptr;
+  auto same = std::find_if(currentLinkList.rbegin(), currentLinkList.rend(),
+                           [link](const ::Link* l) { return l && l->ColorType == link->ColorType; });
+  if (same == currentLinkList.rend()) {
+    Slot* result = currentUsedSlotList.back();
+    AddOrRemoveLink(true, link, {});
+    return result;
+  }
+  const size_t a = static_cast<size_t>(currentLinkList.rend() - same) - 1;
+  if (a + 1 < currentLinkList.size()) {
+    currentLinkList.insert(currentLinkList.begin() + static_cast<std::ptrdiff_t>(a + 1), link);
+    CheckGameState();
+    RefreshLinkToSlot(static_cast<int>(a + 2));
+  } else {
+    AddOrRemoveLink(true, link, {});
+  }
+  // Seated links fill the row from the left, so reserved slot a + 1 is the one the link's place
+  // in the list maps onto.
+  return a + 1 < currentUsedSlotList.size() ? currentUsedSlotList[a + 1] : currentUsedSlotList.back();
+}
+
+void SlotMgr::RefreshLinkToSlot(int index) {
+  for (size_t i = static_cast<size_t>(std::max(index, 0)); i < currentLinkList.size(); ++i)
+    if (::Link* l = currentLinkList[i]) l->RefreshSlotIndex(static_cast<int>(i));
+}
+
+void SlotMgr::AddOrRemoveLink(bool add, ::Link* link, const std::vector<::Link*>& links) {
+  if (add) {
+    if (HasLink(link)) {
+      engine::Log::Error("已经存在该环");
+      return;
+    }
+    currentLinkList.push_back(link);
+    CheckGameState();
+    return;
+  }
+  if (links.empty()) {
+    engine::Log::Error("要删除的Link数量为0");
+    return;
+  }
+  for (::Link* l : links) {
+    auto it = std::find(currentLinkList.begin(), currentLinkList.end(), l);
+    if (it == currentLinkList.end()) {
+      engine::Log::Error("不存在该环");
+      return;
+    }
+    currentLinkList.erase(it);
+    RebuildUsedSlots();
+  }
+  RefreshLinkToSlot(0);
+  ReserveHeldSlotsInRowOrder();
+}
+
+void SlotMgr::ReserveHeldSlotsInRowOrder() {
+  currentUsedSlotList.clear();
+  for (Slot* s : totalSlotList_)
+    if (!s->IsIdle()) currentUsedSlotList.push_back(s);
 }
 
 void SlotMgr::AddOrRemoveRing(bool add, Ring* ring, const std::vector<Ring*>& rings) {
@@ -159,14 +235,17 @@ void SlotMgr::RebuildUsedSlots() {
   std::erase_if(currentUsedSlotList, [](const Slot* s) { return s->IsIdle(); });
 }
 
+// Seated links take slots just as copies do: counting copies alone, a row full of links would
+// never lose, and the first link seated in a level without bands would win it.
 void SlotMgr::CheckGameState() {
   ReceiveLinkObjMgr* bottles = levelMessage ? levelMessage->ReceiveLinkObjMgr() : nullptr;
-  if (currentRingList.size() >= totalSlotList_.size() && bottles && bottles->IsAllObjNoFull()) {
+  const size_t held = currentRingList.size() + currentLinkList.size();
+  if (held >= totalSlotList_.size() && bottles && bottles->IsAllObjNoFull()) {
     ChangeState(GameState::Fail);
     return;
   }
   RingManager* board = levelMessage ? levelMessage->RingManager() : nullptr;
-  if (currentRingList.empty() && (!board || board->TotalRingCount() == 0)) ChangeState(GameState::Completed);
+  if (held == 0 && (!board || board->TotalRingCount() == 0)) ChangeState(GameState::Completed);
 }
 
 std::optional<std::vector<Ring*>> SlotMgr::ReceiveObjGetSaveDataRing(ColorType colorType, int count) const {
@@ -195,6 +274,22 @@ std::optional<std::vector<std::pair<ColorType, int>>> SlotMgr::GetColorToCount()
     else
       ++it->second;
   }
+  return out;
+}
+
+std::optional<std::vector<::Link*>> SlotMgr::BufferGetLinks() {
+  if (currentLinkList.empty()) return std::nullopt;
+  std::vector<::Link*> out = currentLinkList;
+  currentLinkList.clear();
+  currentUsedSlotList.clear();
+  return out;
+}
+
+std::optional<std::vector<::Link*>> SlotMgr::ReceiveObjGetSaveDataLink(ColorType colorType, int count) const {
+  if (currentLinkList.empty()) return std::nullopt;
+  std::vector<::Link*> out;
+  for (::Link* l : currentLinkList)
+    if (static_cast<int>(out.size()) < count && l && l->ColorType == colorType) out.push_back(l);
   return out;
 }
 

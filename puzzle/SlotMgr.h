@@ -64,13 +64,32 @@ class SlotMgr : public engine::Component {
   int LinkCount() const { return static_cast<int>(currentLinkList.size()); }
   // A link calls it when its flight into a slot ends; nothing to do.
   void CheckLinkSlotIndex(const ::Link*) {}
+  // Reserves a slot for a link and seats it after the last seated link of its colour; the links
+  // to its right are sent one slot on. Null outside play, when every slot is reserved or when
+  // the link is seated already. The caller seats the link on the returned slot.
+  Slot* GetSlot(::Link* link);
+  // Sends every seated link from `index` on to the slot matching its place in the link list.
+  void RefreshLinkToSlot(int index);
+  // add: seats `link` at the end and runs the test. Otherwise drops each of `links` (their slots
+  // must already be cleared) and closes the gaps.
+  void AddOrRemoveLink(bool add, ::Link* link, const std::vector<::Link*>& links);
+  // Every seated link, left to right; the row forgets them all. nullopt when there is none.
+  std::optional<std::vector<::Link*>> BufferGetLinks();
+  // The seated links of that colour, left to right, at most `count`; nullopt when none is seated.
+  std::optional<std::vector<::Link*>> ReceiveObjGetSaveDataLink(ColorType colorType, int count) const;
 
   // The local positions of `count` slots centred on the anchor, left to right.
   static std::vector<glm::vec3> SlotPositions(const glm::vec3& centre, int count);
 
  private:
   Slot* TakeSlot(const glm::vec3& localPosition);
+  // Steps shared by both reservations: refused outside play or when full, else the leftmost idle
+  // slot joins the reserved list. False when refused.
+  bool ReserveIdleSlot(bool logAdd);
   void RebuildUsedSlots();
+  // After links closed a gap the held slots are no longer the reserved ones: reserve exactly the
+  // held slots again, left to right, the order the link list maps onto.
+  void ReserveHeldSlotsInRowOrder();
 
   std::vector<Slot*> totalSlotList_;
   engine::Ref<engine::Transform> linkParent_;

@@ -1,5 +1,16 @@
 #pragma once
+// The settings page. For now its page and close button; the sound, music and vibration
+// switches and the hidden developer panel are still to come.
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
 #include "frame/BaseUIManager.h"
 
-// The settings page (sound, music, vibration; the hidden developer panel).
-class SettingPanel : public BaseUIManager {};
+class SettingPanel : public BaseUIManager {
+ public:
+  engine::Ref<engine::Button> closeBtn;
+  bool isInit = false;
+
+  // Wires "CloseBtn" once; the home screen's set-up runs it.
+  void Init();
+  void OnCloseBtnClick();
+};

@@ -1,14 +1,43 @@
 #pragma once
+// The holder of the one analytics module and the one ad module: every analytics event and
+// every rewarded video of the game goes through here.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "frame/Singleton.h"
 #include "services/ADInterface.h"
+#include "services/ADSDK.h"
 #include "services/DataAnalyticsInterface.h"
+#include "services/DataAnalyticsSDK.h"
 
-// The holder of the analytics module: the only way to send analytics.
 class SDKManager : public Singleton<SDKManager> {
  public:
+  using Action = DataAnalyticsInterface::Action;
+
+  // Empty until Init (tests may install their own).
   std::unique_ptr<DataAnalyticsInterface> dataAnalyticsModule;
-  // Rewarded videos; null until a module is installed.
   std::unique_ptr<ADInterface> adModule;
+
+  // Makes a new analytics module of `dataAnalytics` (dropping the previous one), makes and sets
+  // up the ad module of `ad` unless one exists, then sets up the analytics module, which sends
+  // the game-start event and reports ready. Errors (a ready action's too) reach the caller.
+  void Init(DataAnalyticsSDK dataAnalytics, ADSDK ad, Action readyAction);
+
+  // Whether the current analytics module has reported ready since it was made.
+  bool IsReady() const { return ready_; }
+  // Runs `action` now when the analytics module is ready, else once it reports ready.
+  void WhenReady(Action action);
+
+  // The ad module's answer; false without a module.
+  bool IsRewardedAdReady();
+  // Asks the ad module for a video. `callBack` runs exactly once: true when the reward is
+  // earned, false when it is not (closed, failed, unavailable, no ad module, the module threw).
+  void ShowRewardVideo(ADInterface::RewardCallback callBack, const std::string& placement);
+
+ private:
+  void OnReady(const Action& readyAction);
+
+  bool ready_ = false;
+  std::vector<Action> waiting_;
 };

@@ -9,6 +9,16 @@
 #include <unistd.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/platform/EngineSystems.h"
+#include "engine/platform/null/NullPlatform.h"
+#include "engine/platform/null/RecordingVibrator.h"
+#include "engine/render/Camera.h"
+#include "puzzle/DragBox.h"
+#include "services/VibratorManager.h"
+#include "puzzle/Pedestal.h"
+#include "puzzle/RingAni.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "frame/GlobalModelMgr.h"
@@ -79,8 +89,11 @@ void LevelHarness::Load(const std::string& templatePath, unsigned seed, bool che
   DefineShippedMaterials();
   engine::Random::InitState(seed);
   // The shipped palette, so the level's colours are drawn as in the game.
-  for (GlobalModelMgr* models : game.scene->FindObjectsOfType<GlobalModelMgr>(true))
+  for (GlobalModelMgr* models : game.scene->FindObjectsOfType<GlobalModelMgr>(true)) {
     models->globalDataConfig = GlobalModelMgr::kDefaultGlobalDataConfig;
+    // The game scene's stretch scale.
+    models->ringMaxLength = 0.08f;
+  }
   AddPuzzlePools(game.runtime, *game.scene);
   game.levelManager->levelList = {templatePath};
   game.levelManager->checkTemplates = checked;
@@ -153,6 +166,88 @@ bool LevelHarness::Free(Ring* band) {
   band->gameObject().SetActive(false);
   BandLeavesBoard();
   return true;
+}
+
+void LevelHarness::InstallPointer() {
+  auto owned = std::make_unique<engine::RecordingVibrator>();
+  vibrator = owned.get();
+  engine::EngineSystems::Install(std::make_unique<engine::NullPlatform>(engine::PlatformOptions{}, nullptr, std::move(owned)));
+  VibratorManager::SetVibratorEnable(true);
+  // The game scene's camera over the level.
+  engine::GameObject* cam = game.scene->CreateObject("Main Camera");
+  cam->SetTag("MainCamera");
+  cam->transform().SetPosition(glm::vec3(0.0f, 18.0f, -8.5f));
+  cam->transform().SetEulerAngles(glm::vec3(64.0f, 0.0f, 0.0f));
+  auto* camera = cam->AddComponent<engine::Camera>();
+  camera->fieldOfView = 50.0f;
+  Frames(1);
+}
+
+glm::vec2 LevelHarness::ScreenOf(const glm::vec3& world) const {
+  engine::Camera* cam = engine::Camera::main();
+  if (!cam) throw std::logic_error("LevelHarness: InstallPointer first");
+  return glm::vec2(cam->WorldToScreenPoint(world));
+}
+
+void LevelHarness::TapAt(const glm::vec3& world) {
+  const glm::vec2 at = ScreenOf(world);
+  engine::Input::QueuePointer({engine::PointerPhase::Down, at});
+  Frames(1);
+  engine::Input::QueuePointer({engine::PointerPhase::Up, at});
+  Frames(1);
+}
+
+void LevelHarness::TapPost(Pedestal* post) {
+  engine::CapsuleCollider* capsule = post->Capsule();
+  TapAt(post->transform().TransformPoint(capsule ? capsule->center() : glm::vec3(0.0f, 0.3f, 0.0f)));
+}
+
+void LevelHarness::Drag(DragBox* handle, const glm::vec3& to, int steps) {
+  const glm::vec3 from = handle->transform().position();
+  engine::Input::QueuePointer({engine::PointerPhase::Down, ScreenOf(from)});
+  Frames(1);
+  for (int i = 1; i <= steps; ++i) {
+    engine::Input::QueuePointer({engine::PointerPhase::Move, ScreenOf(glm::mix(from, to, float(i) / float(steps)))});
+    Frames(1);
+  }
+  engine::Input::QueuePointer({engine::PointerPhase::Up, ScreenOf(to)});
+  Frames(1);
+}
+
+std::vector<Ring*> LevelHarness::BoardBands() const {
+  std::vector<Ring*> out;
+  for (const auto& r : Board().rings)
+    if (r) out.push_back(r.get());
+  return out;
+}
+
+Pedestal* LevelHarness::FreePost() const {
+  for (Ring* band : BoardBands()) {
+    RingAni* ani = band->ringAni.get();
+    if (!ani || ani->isEnble || ani->IsLeaving()) continue;
+    for (Pedestal* post : {ani->pedestalHead.get(), ani->pedestalEnd.get()}) {
+      if (!post || !post->gameObject().activeInHierarchy() || post->isCollider) continue;
+      engine::CapsuleCollider* c = post->Capsule();
+      if (!c || !c->enabled()) continue;
+      if (!post->IsOcclusionDetection()) return post;
+    }
+  }
+  return nullptr;
+}
+
+int LevelHarness::TapFreeBandsUntilEnd(int maxTaps) {
+  int taps = 0;
+  while (taps < maxTaps && State() == GameState::Playing) {
+    Pedestal* post = FreePost();
+    if (!post) break;
+    TapPost(post);
+    ++taps;
+    // The stretch, the slide off the posts and the flight.
+    Seconds(0.9f);
+  }
+  // Let the last bottle break and the end calls run.
+  Seconds(2.0f);
+  return taps;
 }
 
 void LevelHarness::BandLeavesBoard() { Board().SetTotalRingCount(Board().TotalRingCount() - 1); }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/assets/Json.h"
 #include "frame/ColorType.h"
 #include "frame/GameState.h"
@@ -19,6 +21,11 @@ class ReceiveLinkObj;
 class RingManager;
 class Ring;
 class Slot;
+class Pedestal;
+class DragBox;
+namespace engine {
+class RecordingVibrator;
+}
 
 namespace puzzle_test {
 
@@ -61,6 +68,25 @@ class LevelHarness {
   // The band leaves the board; its stand-in copy lands at once. False when both refuse.
   bool Free(Ring* band);
 
+  // ---- Playing through the pointer, as a player does ----
+  // Installs the engine's input, event system and collider picking over a silent platform, and
+  // the game scene's camera, so taps go through the same path as the mouse.
+  void InstallPointer();
+  glm::vec2 ScreenOf(const glm::vec3& world) const;
+  // Pointer down over `world`, up one frame later.
+  void TapAt(const glm::vec3& world);
+  // A tap on the post's collider (the middle of its capsule).
+  void TapPost(Pedestal* post);
+  // Presses the handle, moves the pointer to `to` (world, at the handle's depth) in `steps`
+  // frames, releases.
+  void Drag(DragBox* handle, const glm::vec3& to, int steps);
+  // The bands still on the board (in the manager's list).
+  std::vector<Ring*> BoardBands() const;
+  // A post of a band on the board whose way is clear and that takes taps now; null if none.
+  Pedestal* FreePost() const;
+  // Taps free posts until the level ends or no post is free; returns the taps made.
+  int TapFreeBandsUntilEnd(int maxTaps = 500);
+
   // ---- Reading ----
   GameState State() const;
   LevelMessage& Level() const;
@@ -79,6 +105,8 @@ class LevelHarness {
   std::vector<float> SlotXs() const;
 
   GameSceneFixture game;
+  // The platform's vibrator once InstallPointer has run.
+  engine::RecordingVibrator* vibrator = nullptr;
 
  private:
   void Load(const std::string& templatePath, unsigned seed, bool checked);

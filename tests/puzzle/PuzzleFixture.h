@@ -36,7 +36,8 @@ inline const std::vector<std::string>& PuzzlePoolTemplates() {
   static const std::vector<std::string> paths = {"prefabs/DragBox.json", "prefabs/Pedestal.json",
                                                  "prefabs/GlassBrokenVFX.json", "prefabs/Slot.json",
                                                  "prefabs/ReceiveLinkObjPos.json", "prefabs/ReceiveLinkObj.json",
-                                                 "prefabs/BottleCrack.json", "prefabs/Water_blast_blue.json"};
+                                                 "prefabs/BottleCrack.json", "prefabs/Water_blast_blue.json",
+                                                 "prefabs/RemoveRing.json", "prefabs/StarExplosion.json"};
   return paths;
 }
 

@@ -1,0 +1,89 @@
+#pragma once
+// The only way to change the coin balance and to fly coins to the HUD counter. A payment is
+// committed to the balance (and saved) when it is made; the flying coins move only the number
+// the HUD shows, so quitting mid-flight loses nothing.
+#include <functional>
+#include <glm/glm.hpp>
+#include <memory>
+#include <vector>
+
+#include "engine/arch/Unregister.h"
+#include "engine/core/Object.h"
+#include "frame/SingletonManager.h"
+
+namespace engine {
+class RectTransform;
+class Text;
+class Transform;
+}  // namespace engine
+class CoinTweenPanel;
+class ICoinModel;
+
+class CoinManager : public SingletonManager<CoinManager> {
+ public:
+  using Action = std::function<void()>;
+
+  engine::Ref<::CoinTweenPanel> coinTweenPanel;
+  engine::Ref<::CoinTweenPanel> starTweenPanel;
+  // The HUD's coin text; may be absent.
+  engine::Ref<engine::Text> coinCountText;
+  // The HUD coin icon: where every coin flies to.
+  engine::Ref<engine::Transform> coinImage;
+  // The icon's rest scale.
+  glm::vec3 startScale_MoneyIcon{1.0f};
+  // Multiplies AddCoin, the developer key and every paid flight.
+  float moneyRatio = 1.0f;
+  std::vector<engine::Transform*> coinList;
+  // Where the fly operations without a position start.
+  engine::Ref<engine::Transform> coinStartPos;
+
+  ::CoinTweenPanel* CoinTweenPanel() const { return coinTweenPanel.get(); }
+  ::CoinTweenPanel* StarTweenPanel() const { return starTweenPanel.get(); }
+
+  // The committed balance. Spenders test the price against it, then SetCoin(Coin() - price).
+  float Coin() const;
+  // Stores and saves the balance, refreshes the HUD and sends UpdateMoney (also when unchanged).
+  void SetCoin(float value);
+  // What the HUD shows: the balance less what is still flying towards it.
+  float DisplayedCoin() const { return Coin() - inFlight_; }
+
+  // Coin += moneyRatio * value, at once.
+  void AddCoin(float value);
+  // Coin += count, at once.
+  void AddCoinCount(float count);
+  // Pays moneyRatio * value now and flies the coins from over `trans` to the HUD icon;
+  // completedCallback runs when the last coin lands.
+  void GetCoinUI(engine::RectTransform* trans, int value, Action completedCallback = nullptr);
+  // The same from over a scene object, as the main camera sees it.
+  void GetCoin(engine::Transform* trans, int value, Action completedCallback = nullptr);
+  // The local point of the UI canvas's rectangle under a screen point.
+  glm::vec2 ScreenToRectPos(const glm::vec2& screenPos) const;
+  // The same from coinStartPos (a burst) or as one coin.
+  void ShowCoins(int value, Action completedCallback = nullptr);
+  void ShowSingleCoin(Action completedCallback = nullptr);
+  void ShowSingleCoin(engine::Transform* trans, Action completedCallback = nullptr);
+
+  // Refreshes the HUD text and sends UpdateMoney and UpdateAllUIEvent.
+  void UpdateMoney();
+  // The coin icon's bump; none while one runs.
+  void MoneyIconChangeScale();
+
+  void Reflect(engine::FieldVisitor& v) override;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  // Commits a paid flight; false (and everything done at once) when there is nothing to fly with.
+  bool BeginFlight(int value, const Action& completedCallback);
+  void OnCoinLanded(int coin);
+  void RefreshText();
+
+  std::shared_ptr<ICoinModel> m_CoinModel;
+  engine::Unregister hudBinding_;
+  // Paid but not yet landed on the HUD.
+  float inFlight_ = 0.0f;
+};

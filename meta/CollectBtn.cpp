@@ -1,0 +1,71 @@
+#include "meta/CollectBtn.h"
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/tween/Tweens.h"
+#include "frame/CoinManager.h"
+#include "frame/NameCode.h"
+#include "frame/TransformTools.h"
+#include "frame/UIManager.h"
+#include "screens/LevelPanel.h"
+#include "services/CoinTweenPanel.h"
+
+void CollectBtn::FindParts() {
+  if (!fillImg)
+    if (engine::Transform* t = transform().Find(NameCode::ObjFillImg)) fillImg = t->gameObject().GetComponent<engine::Image>();
+  if (!progressText)
+    if (engine::Transform* t = transform().Find("ProgressText"))
+      progressText = t->gameObject().GetComponent<engine::Text>();
+}
+
+std::string CollectBtn::ProgressText(float fill) {
+  return NameCode::Text_Progress + std::to_string(static_cast<int>(std::floor(fill * 100.0f))) + "%";
+}
+
+void CollectBtn::Init(const std::string& itemSprite, int count) {
+  sprite = itemSprite;
+  levelCount = count;
+  totalCount = static_cast<float>(count);
+  fill_ = 0.0f;
+  FindParts();
+  if (fillImg) {
+    fillImg->sprite = itemSprite;
+    fillImg->fillAmount = 0.0f;
+  }
+  if (progressText) {
+    progressText->text = ProgressText(0.0f);
+    progressText->gameObject().SetActive(true);
+  }
+}
+
+void CollectBtn::UpdateProgress(float count) {
+  if (totalCount <= 0.0f) {
+    // A level without bottles has nothing to fill toward; a report here is a wiring fault.
+    engine::Log::Warning("CollectBtn on " + gameObject().Path() + ": progress reported for a level without bottles");
+    return;
+  }
+  fill_ = (totalCount - count) / totalCount;
+  FindParts();
+  if (fillImg) fillImg->fillAmount = fill_;
+  if (progressText) progressText->text = ProgressText(fill_);
+}
+
+void CollectBtn::FlyStars(const glm::vec3& from, std::function<void(CollectBtn*)> landed, engine::Object* owner) {
+  CollectBtn* button = UIManager::HasPanel<LevelPanel>() ? UIManager::GetPanel<LevelPanel>().CollectBtn() : nullptr;
+  engine::Ref<CollectBtn> target(button);
+  auto arrive = [target, landed = std::move(landed)] {
+    if (landed) landed(target.get());
+  };
+  CoinManager* coins = CoinManager::Instance();
+  CoinTweenPanel* stars = coins ? coins->StarTweenPanel() : nullptr;
+  if (!stars || !button) {
+    engine::Tweens::DelayedCall(kStarFlightTime, std::move(arrive), false).SetTarget(owner);
+    return;
+  }
+  stars->ShowCoins(TransformTools::WorldPosToUI(from), &button->transform(), 0, 1, kStarCount, std::move(arrive),
+                   kStarFlightTime);
+}

@@ -1,0 +1,54 @@
+#include "puzzle/RemoveRing.h"
+
+#include <exception>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "frame/NameCode.h"
+#include "puzzle/LevelContext.h"
+#include "puzzle/LevelMessage.h"
+#include "puzzle/RingAni.h"
+#include "puzzle/RingManager.h"
+#include "puzzle/Slot.h"
+
+void RemoveRing::Init() {
+  ringAni.reset(GetComponentInChildren<::RingAni>(true));
+  if (!ringAni) {
+    engine::Log::Error(gameObject().Path() + ": the band copy has no RingAni model");
+    return;
+  }
+  ringAni->Init();
+  ringAni->ring.reset(this);
+  ringAni->gameObject().SetLayer(NameCode::Layer13);
+}
+
+void RemoveRing::InitToPool() {
+  receiveLinkObj = nullptr;
+  slot = nullptr;
+  SetCurrentSlot(nullptr);
+  ringDeformCompleted = false;
+  parked_ = false;
+}
+
+void RemoveRing::SetMoveTarget(ReceiveLinkObj* bottle, Slot* reserved) {
+  receiveLinkObj = bottle;
+  slot = reserved;
+  if (reserved) {
+    SetCurrentSlot(reserved);
+    reserved->Ring.reset(this);
+  }
+}
+
+void RemoveRing::TakeDown() {
+  try {
+    ringDeformCompleted = true;
+    transform().SetLocalScale(glm::vec3(1.0f));
+    if (LevelMessage* level = LevelContext::CurrentLevel())
+      if (RingManager* board = level->RingManager()) board->SetTotalRingCount(board->TotalRingCount() - 1);
+    if (receiveLinkObj) MoveToReceiveObj(receiveLinkObj, false);
+    else MoveToSlot();
+  } catch (const std::exception& e) {
+    engine::Log::Error(gameObject().Path() + ": " + e.what());
+    throw;
+  }
+}

@@ -1,0 +1,111 @@
+#include "screens/HomePanel.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SetupError.h"
+#include "frame/FuncManager.h"
+#include "frame/GameManager.h"
+#include "frame/GlobalModelMgr.h"
+#include "frame/LevelManager.h"
+#include "frame/SearchUtils.h"
+#include "frame/UIManager.h"
+#include "meta/CollectPanel.h"
+#include "screens/AddHeartPanel.h"
+#include "screens/ClickFeedback.h"
+#include "screens/LeaderboardPanel.h"
+#include "screens/LevelPanel.h"
+#include "screens/MenuBtn_LeaderboardPanel.h"
+#include "screens/MenuPanel.h"
+#include "screens/SettingPanel.h"
+#include "services/SDKManager.h"
+
+namespace {
+
+GlobalModelMgr& Models() {
+  GlobalModelMgr* mgr = GlobalModelMgr::Instance();
+  if (!mgr) throw engine::SetupError("no GlobalModelMgr in the scene (home screen)");
+  return *mgr;
+}
+
+}  // namespace
+
+void HomePanel::Awake() {
+  BaseUIManager::Awake();
+  transform().SetLocalScale(glm::vec3(1.0f));
+}
+
+void HomePanel::InitSDK() {
+  try {
+    SDKManager::Instance().WhenReady([this] { Init(); });
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("SDK实例化失败:") + e.what());
+    Init();
+  }
+}
+
+void HomePanel::Init() {
+  if (isInit) return;
+  isInit = true;
+
+  selectLevel_.reset(GetComponentInChildren<::SelectLevel>(true));
+  myCollectBtn.reset(
+      SearchUtils::LFirstOrDefault<engine::Button>(&transform(), "MyCollectBtn", true));
+
+  MenuPanel& menu = UIManager::GetPanel<MenuPanel>();
+  menu.Init();
+  menu.transform().SetLocalScale(glm::vec3(1.0f));
+
+  if (myCollectBtn) myCollectBtn->onClick.AddListener([this] { OnMyCollectBtnClick(); });
+
+  if (selectLevel_) {
+    selectLevel_->Init([this] { OnPlayBtnClick(); });
+    selectLevel_->UpdateLevel();
+  } else {
+    engine::Log::Error(DebugName() + ": no level path (SelectLevel) below the home screen");
+  }
+
+  if (UIManager::HasPanel<SettingPanel>()) UIManager::GetPanel<SettingPanel>().Init();
+
+  GlobalModelMgr& models = Models();
+  if (models.GlobalModel().TotalLevelNum().Value() < models.unLockLeaderboardPanelLevel)
+    LoadLevel();
+}
+
+void HomePanel::LoadLevel() {
+  AddHeartPanel& hearts = UIManager::GetPanel<AddHeartPanel>();
+  if (!hearts.HasHeart()) {
+    hearts.Show();
+    return;
+  }
+  Hide();
+  UIManager::HidePanel<MenuPanel>();
+  UIManager::ShowPanel<LevelPanel>();
+  FuncManager::GetManager<LevelManager>().LoadLevel();
+  GameManager* game = GameManager::Instance();
+  if (!game) throw engine::SetupError("no GameManager in the scene (starting a level)");
+  game->ChangeGameState(GameState::Playing);
+}
+
+void HomePanel::OnPlayBtnClick() {
+  ClickFeedback::Pulse(0);
+  LoadLevel();
+}
+
+void HomePanel::OnMyCollectBtnClick() {
+  ClickFeedback::Full(myCollectBtn ? &myCollectBtn->transform() : nullptr);
+  UIManager::GetPanel<CollectPanel>().Show(true);
+}
+
+void HomePanel::LShow() {
+  if (UIManager::HasPanel<LeaderboardPanel>()) {
+    UIManager::GetPanel<LeaderboardPanel>().UpdateState();
+    if (UIManager::HasPanel<MenuPanel>())
+      if (auto* tab = dynamic_cast<MenuBtn_LeaderboardPanel*>(
+              UIManager::GetPanel<MenuPanel>().GetMenuBtn(MenuPanelBtnType::LeaderBoard)))
+        tab->UpdateBtnState();
+  }
+  BaseUIManager::LShow();
+}

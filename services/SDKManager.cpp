@@ -1,0 +1,56 @@
+#include "services/SDKManager.h"
+
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "services/RewardOnce.h"
+#include "services/SDKFactory.h"
+
+void SDKManager::Init(DataAnalyticsSDK dataAnalytics, ADSDK ad, Action readyAction) {
+  ready_ = false;
+  dataAnalyticsModule = SDKFactory::Instance().CreateDataAnalytics(dataAnalytics);
+  if (!adModule) {
+    adModule = SDKFactory::Instance().CreateAD(ad);
+    adModule->Init();
+  }
+  // The module reports ready through this; a module replaced later must not mark the new one.
+  DataAnalyticsInterface* module = dataAnalyticsModule.get();
+  module->Init([this, module, readyAction] {
+    if (dataAnalyticsModule.get() == module) OnReady(readyAction);
+  });
+}
+
+void SDKManager::OnReady(const Action& readyAction) {
+  if (ready_) return;
+  ready_ = true;
+  if (readyAction) readyAction();
+  std::vector<Action> waiting = std::move(waiting_);
+  waiting_.clear();
+  for (const Action& action : waiting)
+    if (action) action();
+}
+
+void SDKManager::WhenReady(Action action) {
+  if (!action) return;
+  if (ready_)
+    action();
+  else
+    waiting_.push_back(std::move(action));
+}
+
+bool SDKManager::IsRewardedAdReady() { return adModule && adModule->IsRewardedAdReady(); }
+
+void SDKManager::ShowRewardVideo(ADInterface::RewardCallback callBack, const std::string& placement) {
+  ADInterface::RewardCallback once = RewardOnce(std::move(callBack));
+  if (!adModule) {
+    engine::Log::Warning("rewarded video " + placement + " asked for before the ad module was created");
+    once(false);
+    return;
+  }
+  try {
+    adModule->ShowRewardVideo(once, placement);
+  } catch (const std::exception& e) {
+    engine::Log::Error("rewarded video " + placement + ": " + e.what());
+    once(false);
+  }
+}

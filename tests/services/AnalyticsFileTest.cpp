@@ -1,0 +1,152 @@
+// The release analytics module over our publisher stand-in: one JSON line per event in the
+// data folder, the level events of a real game flow with the total level number, a capped
+// file, and a game that never hears of a failed write.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/store/Database.h"
+#include "engine/store/PlayerStore.h"
+#include "frame/GlobalModelMgr.h"
+#include "frame/LevelManager.h"
+#include "services/CorvaneModule.h"
+#include "tests/services/SDKTestSupport.h"
+#include "tests/support/GameSceneFixture.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+using sdk_test::CleanSDK;
+using sdk_test::Events;
+using sdk_test::TempDir;
+
+class AnalyticsFile : public ::testing::Test {
+ protected:
+  AnalyticsFile() { PublisherAnalytics::Instance().SetDirectory(dir.path()); }
+  std::filesystem::path File() const { return dir.path() / PublisherAnalytics::kFileName; }
+  CleanSDK clean;
+  TempDir dir;
+};
+
+TEST_F(AnalyticsFile, ALevelWonThenLostAndRestartedWritesItsEventsWithTheTotalLevelNumber) {
+  GameSceneFixture f;
+  SDKManager::Instance().Init(DataAnalyticsSDK::Corvane, ADSDK::None, nullptr);
+  f.Start();
+  GlobalModelMgr::Instance()->GlobalModel().TotalLevelNum().SetValue(7);
+  ASSERT_TRUE(f.levelManager->LoadLevel());
+  f.gameManager->ChangeGameState(GameState::Completed);  // the counters move on to 8
+  f.levelManager->RestartLevel();                        // a loss on level 8, played again
+
+  const std::vector<engine::Json> events = Events(File());
+  std::vector<std::pair<std::string, engine::Json>> got;
+  for (const auto& e : events) got.emplace_back(e.at("event").get<std::string>(), e.at("level"));
+  const std::vector<std::pair<std::string, engine::Json>> want = {{"game_start", nullptr},
+                                                                  {"level_start", 7},
+                                                                  {"level_complete", 7},
+                                                                  {"level_fail", 8},
+                                                                  {"level_start", 8}};
+  EXPECT_EQ(got, want);
+  for (const auto& e : events) {
+    EXPECT_EQ(e.at("session"), PublisherAnalytics::Instance().session());
+    EXPECT_FALSE(e.at("time").get<std::string>().empty());
+    EXPECT_TRUE(e.contains("placement"));
+  }
+  EXPECT_EQ(events[3].at("extra").at("missionType"), "Level");
+  EXPECT_EQ(events[3].at("extra").at("missionName"), "Level");
+}
+
+TEST_F(AnalyticsFile, TheFileIsCappedAndKeepsTheNewestLines) {
+  PublisherAnalytics& sdk = PublisherAnalytics::Instance();
+  sdk.maxBytes = 600;
+  for (int i = 1; i <= 30; ++i) sdk.Send("level_start", i);
+  const auto current = Events(File());
+  const auto older = Events(dir.path() / "analytics.1.ndjson");
+  ASSERT_FALSE(current.empty());
+  ASSERT_FALSE(older.empty());
+  EXPECT_LE(std::filesystem::file_size(File()), 600u);
+  EXPECT_EQ(current.back().at("level"), 30);
+  // The two files hold the newest lines without a gap.
+  EXPECT_EQ(older.back().at("level").get<int>() + 1, current.front().at("level").get<int>());
+}
+
+TEST_F(AnalyticsFile, OutsideTextStaysInsideItsField) {
+  const std::string placement = "bad\"}\n{\"event\":\"x\xff";
+  PublisherAnalytics::Instance().Send("rewarded_video_shown", 2, placement);
+  const auto events = Events(File());
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].at("event"), "rewarded_video_shown");
+  EXPECT_EQ(events[0].at("placement").get<std::string>().substr(0, 9), "bad\"}\n{\"e");
+}
+
+TEST_F(AnalyticsFile, AFailedWriteNeverReachesTheGameAndIsLoggedOnce) {
+  std::ofstream(dir.path() / "plain").put('x');
+  PublisherAnalytics& sdk = PublisherAnalytics::Instance();
+  sdk.SetDirectory(dir.path() / "plain" / "sub");  // below a file: no folder can be made
+  test_support::LogTap log;
+  const int dropped = sdk.droppedCount();
+  CorvaneModule module;
+  int ready = 0;
+  EXPECT_NO_THROW(module.Init([&] { ++ready; }));
+  EXPECT_NO_THROW(module.NotifyLevelStarted(1, nullptr));
+  EXPECT_NO_THROW(module.LevelFail(1, "Level", "Level", ""));
+  EXPECT_EQ(ready, 1);
+  EXPECT_EQ(sdk.droppedCount(), dropped + 3);
+  ASSERT_EQ(log.Errors().size(), 1u);
+  EXPECT_NE(log.Errors()[0].find("plain"), std::string::npos) << log.Errors()[0];
+}
+
+TEST_F(AnalyticsFile, WithTheSaveInMemoryNothingIsWrittenAndNothingFails) {
+  PublisherAnalytics::Instance().SetDirectory({});
+  engine::Runtime runtime;
+  engine::PlayerStore::Install(engine::Database::kInMemory);
+  test_support::LogTap log;
+  PublisherAnalytics::Instance().Send("game_start", std::nullopt);
+  EXPECT_TRUE(PublisherAnalytics::Instance().FilePath().empty());
+  EXPECT_TRUE(log.Errors().empty());
+}
+
+TEST_F(AnalyticsFile, TheWrittenSaveFolderIsTheDefault) {
+  PublisherAnalytics::Instance().SetDirectory({});
+  engine::Runtime runtime;
+  engine::PlayerStore::Install(dir.path() / "player.db");
+  PublisherAnalytics::Instance().Send("game_start", std::nullopt);
+  EXPECT_EQ(Events(File()).size(), 1u);
+}
+
+// Mended: the start counter of a mission type lives under its own prefix, so a mission type
+// that happens to be the name of another preference leaves that preference alone.
+TEST_F(AnalyticsFile, TheStartCountOfAMissionTypeIsKeptApartFromOtherPreferences) {
+  engine::Runtime runtime;
+  engine::PrefStore& prefs = engine::PlayerStore::Install(engine::Database::kInMemory).prefs();
+  prefs.SetInt("TotalLevelNum", 12);
+  CorvaneModule module;
+  module.NotifyLevelStarted(1, "TotalLevelNum", 5);
+  module.NotifyLevelStarted(1, "TotalLevelNum", 5);
+  EXPECT_EQ(prefs.GetInt("TotalLevelNum", -1), 12);
+  EXPECT_EQ(prefs.GetInt(CorvaneModule::MissionCountKey("TotalLevelNum"), -1), 7);
+  const auto events = Events(File());
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].at("extra").at("missionName"), "6");
+  EXPECT_EQ(events[1].at("extra").at("missionName"), "7");
+}
+
+TEST_F(AnalyticsFile, TheRewardedVideoShownEventCarriesPlacementAndLevel) {
+  test_support::LogTap log;
+  CorvaneModule module;
+  module.RewardVideoShow("PelmoreGamesbox_unlock", 4);
+  module.RewardVideoShow("PelmoreGamesrevive", std::nullopt);
+  const auto events = Events(File());
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].at("placement"), "PelmoreGamesbox_unlock");
+  EXPECT_EQ(events[0].at("level"), 4);
+  EXPECT_EQ(events[0].at("extra").at("network"), "unknown");
+  EXPECT_TRUE(events[1].at("level").is_null());
+  bool logged = false;
+  for (const auto& [level, msg] : log.lines) logged |= msg == "CorvaneModule:RewardVideoShow:PelmoreGamesrevive,level:";
+  EXPECT_TRUE(logged);
+}
+
+}  // namespace

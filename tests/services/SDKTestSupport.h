@@ -1,0 +1,68 @@
+#pragma once
+// Helpers of the ad and analytics tests: the process-wide SDK holders put back after each
+// test, a temporary folder, and the analytics file read back as JSON.
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Json.h"
+#include "services/PublisherAds.h"
+#include "services/PublisherAnalytics.h"
+#include "services/SDKFactory.h"
+#include "services/SDKManager.h"
+
+namespace sdk_test {
+
+// Leaves the holders as a fresh process has them, before and after the test.
+class CleanSDK {
+ public:
+  CleanSDK() { Reset(); }
+  ~CleanSDK() { Reset(); }
+  CleanSDK(const CleanSDK&) = delete;
+  CleanSDK& operator=(const CleanSDK&) = delete;
+
+  static void Reset() {
+    SDKManager& sdk = SDKManager::Instance();
+    sdk.dataAnalyticsModule.reset();
+    sdk.adModule.reset();
+    SDKFactory::Instance().dataAnalyticsOverride = nullptr;
+    SDKFactory::Instance().adOverride = nullptr;
+    PublisherAds::Instance().SetRewardedAvailable(true);
+    PublisherAds::Instance().videoSeconds = 5.0f;
+    PublisherAnalytics::Instance().SetDirectory({});
+    PublisherAnalytics::Instance().maxBytes = PublisherAnalytics::kDefaultMaxBytes;
+  }
+};
+
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "ringsort-sdk-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+  }
+  ~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Every line of the file, each parsed (a line that is not JSON throws).
+inline std::vector<engine::Json> Events(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::vector<engine::Json> out;
+  for (std::string line; std::getline(in, line);) out.push_back(engine::Json::parse(line));
+  return out;
+}
+
+}  // namespace sdk_test
