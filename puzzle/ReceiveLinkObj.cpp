@@ -306,6 +306,9 @@ void ReceiveLinkObj::Break() {
   engine::Tweens::Kill(this);
   shakeTween = {};
 
+  // Its bands go with it, back to their pool: a bottle handed out again starts empty.
+  for (Ring* copy : GetComponentsInChildren<Ring>(true)) copy->gameObject().SetActive(false);
+
   std::vector<std::function<void()>> listeners = fullCallback;
   for (auto& fn : listeners)
     if (fn) fn();

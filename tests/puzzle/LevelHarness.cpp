@@ -202,16 +202,26 @@ void LevelHarness::TapPost(Pedestal* post) {
   TapAt(post->transform().TransformPoint(capsule ? capsule->center() : glm::vec3(0.0f, 0.3f, 0.0f)));
 }
 
+void LevelHarness::Press(const glm::vec3& world) {
+  engine::Input::QueuePointer({engine::PointerPhase::Down, ScreenOf(world)});
+  Frames(1);
+}
+
+void LevelHarness::MoveTo(const glm::vec3& world) {
+  engine::Input::QueuePointer({engine::PointerPhase::Move, ScreenOf(world)});
+  Frames(1);
+}
+
+void LevelHarness::Release(const glm::vec3& world) {
+  engine::Input::QueuePointer({engine::PointerPhase::Up, ScreenOf(world)});
+  Frames(1);
+}
+
 void LevelHarness::Drag(DragBox* handle, const glm::vec3& to, int steps) {
   const glm::vec3 from = handle->transform().position();
-  engine::Input::QueuePointer({engine::PointerPhase::Down, ScreenOf(from)});
-  Frames(1);
-  for (int i = 1; i <= steps; ++i) {
-    engine::Input::QueuePointer({engine::PointerPhase::Move, ScreenOf(glm::mix(from, to, float(i) / float(steps)))});
-    Frames(1);
-  }
-  engine::Input::QueuePointer({engine::PointerPhase::Up, ScreenOf(to)});
-  Frames(1);
+  Press(from);
+  for (int i = 1; i <= steps; ++i) MoveTo(glm::mix(from, to, float(i) / float(steps)));
+  Release(to);
 }
 
 std::vector<Ring*> LevelHarness::BoardBands() const {

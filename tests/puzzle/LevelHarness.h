@@ -77,6 +77,10 @@ class LevelHarness {
   void TapAt(const glm::vec3& world);
   // A tap on the post's collider (the middle of its capsule).
   void TapPost(Pedestal* post);
+  // The three phases of a pointer, one frame each.
+  void Press(const glm::vec3& world);
+  void MoveTo(const glm::vec3& world);
+  void Release(const glm::vec3& world);
   // Presses the handle, moves the pointer to `to` (world, at the handle's depth) in `steps`
   // frames, releases.
   void Drag(DragBox* handle, const glm::vec3& to, int steps);

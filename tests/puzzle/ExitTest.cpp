@@ -1,0 +1,219 @@
+// A band's exit and its copy: the slide's timing, the event, the copy's flights, parking in the
+// buffer and coming back from it.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "engine/arch/TypeEventSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "frame/GlobalModelMgr.h"
+#include "frame/LPoolManager.h"
+#include "frame/NameCode.h"
+#include "frame/RemoveRingEvent.h"
+#include "puzzle/BufferMgr.h"
+#include "puzzle/Pedestal.h"
+#include "puzzle/ReceiveLinkObj.h"
+#include "puzzle/RemoveRing.h"
+#include "puzzle/Ring.h"
+#include "puzzle/RingAni.h"
+#include "puzzle/RingManager.h"
+#include "puzzle/Slot.h"
+#include "puzzle/SlotMgr.h"
+#include "services/AudioManager.h"
+#include "tests/puzzle/LevelHarness.h"
+#include "tests/puzzle/PuzzleFixture.h"
+
+namespace {
+
+using puzzle_test::Band;
+using puzzle_test::LevelDoc;
+using puzzle_test::LevelHarness;
+using puzzle_test::Plate;
+
+// Six free bands in two colours; one bottle place, open; `slots` slots.
+engine::Json SixApart(int slots) {
+  engine::Json bands = engine::Json::array();
+  for (int i = 0; i < 6; ++i) {
+    const float z = -2.0f + 0.8f * static_cast<float>(i);
+    bands.push_back(Band("Ring" + std::to_string(i), {-1, 0, z}, {1, 0, z}));
+  }
+  engine::Json doc = LevelDoc({{{"name", "Layer0"}, {"children", bands}}}, {Plate("Board", {0, 0}, {5, 6})});
+  doc["components"][0]["LevelData"] = {{"startSlotCount", slots}, {"bottleCount", 1}, {"startBottleCount", 1}};
+  doc["components"][0]["fixedColorCount"] = 2;
+  return doc;
+}
+
+class ExitTest : public ::testing::Test {
+ protected:
+  void Start(int slots = 4) {
+    h.emplace(SixApart(slots));
+    h->InstallPointer();
+    h->Play();
+    h->Frames(2);
+    bottleColour = h->OpenBottles().front()->ColorType();
+    for (Ring* band : h->BoardBands()) (band->ColorType == bottleColour ? matching : other).push_back(band);
+    ASSERT_EQ(matching.size(), 3u);
+    ASSERT_EQ(other.size(), 3u);
+  }
+  std::optional<LevelHarness> h;
+  ColorType bottleColour{};
+  std::vector<Ring*> matching, other;
+};
+
+TEST_F(ExitTest, TheCountFallsAndTheEventComesOnceWhenTheSlideEnds) {
+  Start();
+  int events = 0;
+  Ring* seen = nullptr;
+  auto off = engine::TypeEventSystem::Global().Register<RemoveRingEvent>([&](const RemoveRingEvent& e) {
+    ++events;
+    seen = e.ring;
+  });
+  Ring* band = matching[0];
+  const int before = h->TotalRingCount();
+  h->TapPost(band->ringAni->pedestalHead.get());
+  // The stretch takes a few physics steps; then a 0.4 s slide.
+  int frames = 0;
+  while (band->ringAni->isEnble && frames < 60) {
+    h->Frames(1);
+    ++frames;
+  }
+  h->Seconds(0.3f);
+  EXPECT_EQ(events, 0);
+  EXPECT_EQ(h->TotalRingCount(), before);
+  EXPECT_TRUE(band->gameObject().activeSelf());
+  h->Seconds(0.15f);
+  EXPECT_EQ(events, 1);
+  EXPECT_EQ(seen, band);
+  EXPECT_EQ(h->TotalRingCount(), before - 1);
+  EXPECT_FALSE(band->gameObject().activeSelf());
+  h->Seconds(2.0f);
+  EXPECT_EQ(events, 1);
+  off.UnRegister();
+}
+
+TEST_F(ExitTest, ACopyFlyingToABottleSqueezesAndTheBottleBulgesBeforeItLands) {
+  Start();
+  Ring* band = matching[0];
+  ReceiveLinkObj* bottle = h->OpenBottles().front();
+  h->TapPost(band->ringAni->pedestalHead.get());
+  RemoveRing* copy = band->removeRing;
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->receiveLinkObj, bottle);
+  EXPECT_EQ(bottle->dataCount, 1);
+  while (!copy->ringDeformCompleted) h->Frames(1);
+  EXPECT_EQ(bottle->aniCount, 0);
+  h->Seconds(0.15f);
+  EXPECT_FLOAT_EQ(copy->ringAni->skinnedMeshRenderer->GetBlendShapeWeight(0), RingAni::kSqueezedWeight);
+  EXPECT_GT(bottle->shapeStage, 0) << "the bulge step comes before the landing";
+  EXPECT_EQ(bottle->aniCount, 0) << "not landed yet";
+  h->Seconds(0.35f);
+  EXPECT_EQ(bottle->aniCount, 1);
+  EXPECT_EQ(copy->transform().parent(), &bottle->transform());
+  const auto& played = h->game.audio->played();
+  EXPECT_TRUE(std::any_of(played.begin(), played.end(), [](const auto& p) { return p.type == AudioClipType::DragBackRing; }));
+}
+
+TEST_F(ExitTest, ThreeOfAColourFillTheBottleAndTheOthersWaitInSlots) {
+  Start();
+  for (Ring* band : other) {
+    h->TapPost(band->ringAni->pedestalHead.get());
+    h->Seconds(0.9f);
+  }
+  EXPECT_EQ(h->Slots().currentRingList.size(), 3u);
+  for (Ring* copy : h->SlotContents())
+    if (copy) {
+      EXPECT_EQ(copy->transform().parent(), &copy->CurrentSlot()->transform());
+    }
+  for (Ring* band : matching) {
+    h->TapPost(band->ringAni->pedestalHead.get());
+    h->Seconds(0.9f);
+  }
+  std::vector<RemoveRing*> inBottle;
+  for (Ring* band : matching) inBottle.push_back(band->removeRing);
+  // The full bottle broke; the next bottle of the queue took the waiting copies.
+  h->Seconds(3.0f);
+  for (RemoveRing* copy : inBottle) EXPECT_FALSE(copy->gameObject().activeSelf()) << "gone with its bottle, free again";
+  EXPECT_EQ(h->State(), GameState::Completed);
+  EXPECT_TRUE(h->Slots().currentRingList.empty());
+}
+
+TEST_F(ExitTest, FillingTheSlotsThroughTapsLosesTheLevel) {
+  Start(2);
+  h->TapPost(other[0]->ringAni->pedestalHead.get());
+  h->Seconds(0.9f);
+  EXPECT_EQ(h->State(), GameState::Playing);
+  h->TapPost(other[1]->ringAni->pedestalHead.get());
+  EXPECT_EQ(h->State(), GameState::Fail) << "lost at the reservation of the last slot";
+  ASSERT_NE(other[1]->removeRing, nullptr) << "the copy still flies";
+  h->Seconds(1.0f);
+  EXPECT_EQ(other[1]->removeRing->transform().parent(), &other[1]->removeRing->CurrentSlot()->transform());
+}
+
+TEST_F(ExitTest, AParkedCopyIsNeverHandedOutAgainAndComesBackWhole) {
+  Start();
+  h->TapPost(other[0]->ringAni->pedestalHead.get());
+  h->Seconds(0.9f);
+  RemoveRing* copy = other[0]->removeRing;
+  ASSERT_NE(copy, nullptr);
+  h->Buffer().CollectSlotRings();
+  h->Seconds(0.5f);
+  ASSERT_FALSE(copy->gameObject().activeSelf()) << "parked and hidden";
+  ASSERT_TRUE(copy->IsHeldOutOfPool());
+  for (int i = 0; i < 20; ++i) {
+    engine::GameObject* go = LPoolManager::Release(NameCode::PoolRemoveRing);
+    EXPECT_NE(go, &copy->gameObject());
+    go->SetActive(false);
+  }
+  ASSERT_EQ(h->Buffer().rings.size(), 1u);
+}
+
+TEST_F(ExitTest, SeatingFromTheBufferStopsARunningParkAndSeatsAtOnce) {
+  Start();
+  h->TapPost(other[0]->ringAni->pedestalHead.get());
+  h->Seconds(0.9f);
+  RemoveRing* copy = other[0]->removeRing;
+  ReceiveLinkObj* bottle = h->OpenBottles().front();
+  copy->MoveToBuffer(glm::vec3(0, 0, -4));
+  h->Frames(3);  // the park is under way
+  const int landings = bottle->aniCount;
+  copy->MoveToReceiveObjFrowBuffer(bottle);
+  h->Seconds(0.6f);
+  EXPECT_TRUE(copy->gameObject().activeSelf()) << "the park's end would have hidden it";
+  EXPECT_FALSE(copy->IsHeldOutOfPool());
+  EXPECT_EQ(copy->transform().parent(), &bottle->transform());
+  EXPECT_EQ(copy->transform().localScale(), glm::vec3(1.0f));
+  EXPECT_FLOAT_EQ(copy->ringAni->skinnedMeshRenderer->GetBlendShapeWeight(0), RingAni::kSqueezedWeight);
+  EXPECT_EQ(bottle->aniCount, landings) << "no landing call: the bottle counts it itself";
+}
+
+TEST_F(ExitTest, ACopyParkedBeforeItsBandSlidOffStaysParked) {
+  Start();
+  Ring* band = other[0];
+  h->TapPost(band->ringAni->pedestalHead.get());
+  RemoveRing* copy = band->removeRing;
+  ASSERT_NE(copy, nullptr);
+  ASSERT_FALSE(copy->ringDeformCompleted);
+  h->Buffer().CollectSlotRings();
+  h->Seconds(1.5f);
+  EXPECT_TRUE(copy->ringDeformCompleted);
+  EXPECT_FALSE(copy->gameObject().activeSelf());
+  EXPECT_EQ(copy->CurrentSlot(), nullptr);
+  EXPECT_EQ(copy->transform().parent(), &h->Buffer().transform());
+}
+
+TEST_F(ExitTest, AReusedCopyStartsFresh) {
+  RemoveRing copy;
+  copy.receiveLinkObj = reinterpret_cast<ReceiveLinkObj*>(0x1);
+  copy.ringDeformCompleted = true;
+  copy.SetParked(true);
+  copy.InitToPool();
+  EXPECT_EQ(copy.receiveLinkObj, nullptr);
+  EXPECT_EQ(copy.slot, nullptr);
+  EXPECT_FALSE(copy.ringDeformCompleted);
+  EXPECT_FALSE(copy.IsHeldOutOfPool());
+}
+
+}  // namespace
