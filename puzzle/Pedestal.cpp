@@ -44,6 +44,7 @@ Pedestal* Pedestal::Other() const {
 
 void Pedestal::Start() {
   if (!transform().children().empty()) {
+    // The pillar is the first child; the tap area comes after it.
     headPillar.reset(transform().children().front());
     oldPotion = headPillar->localPosition();
   }
@@ -54,6 +55,8 @@ void Pedestal::Start() {
 
 void Pedestal::OnPointerDown(engine::PointerEventData&) {
   if (GameManager::gameState != GameState::Playing || ExtendTools::IsClickUI()) return;
+  // The wider tap area below the post answers only while the post itself takes taps.
+  if (engine::CapsuleCollider* c = Capsule(); !c || !c->enabled()) return;
   if (!ringAni || !ringAni->ring) return;
   Ring* band = ringAni->ring.get();
   LevelMessage* level = LevelContext::CurrentLevel();
@@ -149,7 +152,11 @@ void Pedestal::OcclusionDetectionEnable() {
 
 // ---- Shared spots ----
 
-void Pedestal::OnTriggerEnter(engine::Collider&) { LayerDetectionEnable(); }
+void Pedestal::OnTriggerEnter(engine::Collider&) {
+  // A post that takes no taps (leaving, locked, stretched) hides nothing; its tap area still
+  // touches the posts around it.
+  if (engine::CapsuleCollider* c = Capsule(); c && c->enabled()) LayerDetectionEnable();
+}
 
 void Pedestal::LayerDetectionEnable() {
   if (!ringAni) return;
