@@ -2,12 +2,14 @@
 // buffer and coming back from it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
 #include "engine/arch/TypeEventSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/null/RecordingVibrator.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "frame/GlobalModelMgr.h"
 #include "frame/LPoolManager.h"
@@ -138,6 +140,31 @@ TEST_F(ExitTest, ThreeOfAColourFillTheBottleAndTheOthersWaitInSlots) {
   for (RemoveRing* copy : inBottle) EXPECT_FALSE(copy->gameObject().activeSelf()) << "gone with its bottle, free again";
   EXPECT_EQ(h->State(), GameState::Completed);
   EXPECT_TRUE(h->Slots().currentRingList.empty());
+}
+
+TEST_F(ExitTest, AFullBottleBreaksWithItsSoundAndOnePulseAfterPointSeven) {
+  Start();
+  ReceiveLinkObj* bottle = h->OpenBottles().front();
+  for (Ring* band : matching) {
+    h->TapPost(band->ringAni->pedestalHead.get());
+    h->Seconds(0.2f);
+  }
+  // Wait for the third landing.
+  int frames = 0;
+  while (bottle->aniCount < 3 && frames++ < 120) h->Frames(1);
+  ASSERT_EQ(bottle->aniCount, 3);
+  auto broken = [&] {
+    const auto& played = h->game.audio->played();
+    return std::count_if(played.begin(), played.end(), [](const auto& p) { return p.type == AudioClipType::BottleBroken; });
+  };
+  const size_t pulses = h->vibrator->pulses().size();
+  h->Seconds(0.6f);
+  EXPECT_EQ(broken(), 0);
+  EXPECT_TRUE(bottle->gameObject().activeSelf());
+  h->Seconds(0.15f);
+  EXPECT_EQ(broken(), 1);
+  EXPECT_FALSE(bottle->gameObject().activeSelf());
+  EXPECT_EQ(h->vibrator->pulses().size(), pulses + 1);
 }
 
 TEST_F(ExitTest, FillingTheSlotsThroughTapsLosesTheLevel) {
