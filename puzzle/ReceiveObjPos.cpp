@@ -15,17 +15,7 @@
 #include "puzzle/LevelMessage.h"
 #include "puzzle/ReceiveLinkObj.h"
 #include "puzzle/ReceiveLinkObjMgr.h"
-#include "services/DevelopADMoudle.h"
 #include "services/SDKManager.h"
-
-namespace {
-ADInterface& AdModule() {
-  // No store module is wired in yet; the development one grants every video.
-  auto& module = SDKManager::Instance().adModule;
-  if (!module) module = std::make_unique<DevelopADMoudle>();
-  return *module;
-}
-}  // namespace
 
 bool ReceiveObjPos::IsOpen() const {
   ReceiveLinkObjMgr* row = levelMessage ? levelMessage->ReceiveLinkObjMgr() : nullptr;
@@ -41,7 +31,7 @@ void ReceiveObjPos::Init(LevelMessage* levelMessgae, int index, bool initLock) {
     // A pooled place may have served before: one listener only.
     unlockBtn->onClick.RemoveAllListeners();
     unlockBtn->onClick.AddListener([this] { OnUnlockClick(); });
-    unlockBtn->SetInteractable(AdModule().IsRewardedAdReady());
+    unlockBtn->SetInteractable(SDKManager::Instance().IsRewardedAdReady());
   }
   levelMessage.reset(levelMessgae);
   Index = index;
@@ -79,7 +69,7 @@ void ReceiveObjPos::OnUnlockClick() {
   videoPending_ = true;
   if (unlockBtn) unlockBtn->SetInteractable(false);
   engine::Ref<ReceiveObjPos> self(this);
-  AdModule().ShowRewardVideo(
+  SDKManager::Instance().ShowRewardVideo(
       [self](bool granted) {
         ReceiveObjPos* place = self.get();
         if (!place) return;

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "frame/NameCode.h"
+#include "services/DevelopADMoudle.h"
 #include "services/SDKManager.h"
 #include "tests/puzzle/BottleRowFixture.h"
 
@@ -254,7 +255,7 @@ TEST_F(BottleRowVideo, ButtonActsOnlyWhilePlayingButTheRescueAlwaysOpens) {
 }
 
 TEST(BottleRowVideoDevelop, TheDevelopmentModuleGrantsAtOnce) {
-  SDKManager::Instance().adModule.reset();
+  SDKManager::Instance().adModule = std::make_unique<DevelopADMoudle>();
   BottleRow r(2, 1, {C::Red, C::Blue});
   puzzle_test::LogTap log;
   r.row->totalReceiveObjPosList[1]->OnUnlockClick();
