@@ -19,10 +19,16 @@
 #include "meta/CollectBtn.h"
 #include "meta/CollectPanel.h"
 #include "puzzle/FuncBtnPanel.h"
+#include "puzzle/FuncBtn_AddSlot.h"
+#include "puzzle/FuncBtn_ClearSlot.h"
+#include "puzzle/FuncBtn_Pliers.h"
+#include "puzzle/SecondLvFuncPanel.h"
 #include "puzzle/GuideHand.h"
 #include "screens/LevelPanel.h"
 #include "screens/NextLevelPanel.h"
 #include "screens/RestartPanel.h"
+#include "screens/TransitionEffect.h"
+#include "screens/TransitionPanel.h"
 #include "screens/SettingPanel.h"
 #include "screens/WinPartPanel.h"
 #include "services/AudioManager.h"
@@ -95,8 +101,14 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<SettingPanel>();
   registry.Register<RestartPanel>();
   registry.Register<NextLevelPanel>();
+  registry.Register<TransitionPanel>();
+  registry.Register<TransitionEffect>();
   registry.Register<WinPartPanel>();
   registry.Register<FuncBtnPanel>();
+  registry.Register<FuncBtn_AddSlot>();
+  registry.Register<FuncBtn_ClearSlot>();
+  registry.Register<FuncBtn_Pliers>();
+  registry.Register<SecondLvFuncPanel>();
   registry.Register<GuideHand>();
   registry.Register<CollectPanel>();
   registry.Register<CollectBtn>();

@@ -1,9 +1,46 @@
 #include "puzzle/GuideHand.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/tween/Tweens.h"
+#include "frame/UIManager.h"
 
-void GuideHand::Hide(float time) {
-  engine::Runtime::Current().scheduler().Invoke(
-      time, [this] { gameObject().SetActive(false); }, engine::TimeKind::Unscaled, this);
+void GuideHand::Awake() {
+  img.reset(GetComponent<engine::Image>());
+  rectTransform.reset(GetComponent<engine::RectTransform>());
+}
+
+void GuideHand::FadeTo(float alpha, float time, bool thenDeactivate) {
+  engine::Ref<GuideHand> me(this);
+  auto done = [me, thenDeactivate] {
+    if (GuideHand* hand = me.get(); hand && thenDeactivate) hand->gameObject().SetActive(false);
+  };
+  engine::Image* image = img.get();
+  if (image) engine::Tweens::Kill(image);
+  if (!image || time <= 0.0f) {
+    if (image) image->color.a = alpha;
+    done();
+    return;
+  }
+  engine::Tweens::To([image] { return image->color.a; }, [image](float a) { image->color.a = a; }, alpha, time)
+      .SetEase(engine::Ease::Linear)
+      .SetTarget(image)
+      .OnComplete(done);
+}
+
+void GuideHand::Hide(float time) { FadeTo(0.0f, time, true); }
+
+void GuideHand::Show(float time) {
+  gameObject().SetActive(true);
+  FadeTo(1.0f, time, false);
+}
+
+void GuideHand::SetPos(const glm::vec3& pos, float) {
+  if (quence.valid()) {
+    quence.Kill();
+    if (rectTransform) engine::Tweens::Kill(rectTransform.get());
+    quence = engine::Sequence();
+  }
+  quence = engine::Tweens::NewSequence();
+  UIManager* ui = UIManager::Instance();
+  if (rectTransform && ui) rectTransform->SetAnchoredPosition(ui->WorldToRect(pos));
 }

@@ -1,9 +1,32 @@
 #pragma once
-#include "engine/core/Component.h"
+// The tutorial hand on the UI canvas. The band levels only hide it; guides place it over a
+// world point and fade it in.
+#include <glm/glm.hpp>
 
-// The tutorial's pointing finger.
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/tween/Sequence.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
 class GuideHand : public engine::Component {
  public:
-  // Fades the hand out over `time` seconds, then deactivates it.
+  engine::Ref<engine::Image> img;
+  engine::Ref<engine::RectTransform> rectTransform;
+  engine::Sequence quence;
+
+  // Fades the image out over `time` seconds; once faded the hand's object is switched off, so
+  // an invisible hand never catches the pointer.
   void Hide(float time);
+  // Switches the hand on and fades the image in over `time` seconds.
+  void Show(float time);
+  // Puts the hand over the world position at once; moveTime is not used.
+  void SetPos(const glm::vec3& pos, float moveTime);
+
+ protected:
+  void Awake() override;
+  void Start() override { Hide(0.0f); }
+
+ private:
+  void FadeTo(float alpha, float time, bool thenDeactivate);
 };

@@ -1,5 +1,59 @@
 #pragma once
+// The reward panel shown after a win: pays the level's coins, once or doubled by a rewarded
+// video, then loads the next level under the screen wipe. Wired when it wakes.
+#include <functional>
+
+#include "engine/core/Object.h"
+#include "engine/core/Scheduler.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "frame/BaseUIManager.h"
 
-// The reward panel shown after a win.
-class NextLevelPanel : public BaseUIManager {};
+class MainPanelLevelData;
+
+class NextLevelPanel : public BaseUIManager {
+ public:
+  using Action = std::function<void()>;
+
+  static constexpr int kMinReward = 5;
+  static constexpr int kMaxReward = 9;
+  static constexpr int kHardReward = 20;
+  // From a claim to the level change, in seconds of real time.
+  static constexpr float kClaimDelay = 0.65f;
+  static constexpr float kWipeTime = 0.65f;
+  // The screen stays covered this long after the wipe in.
+  static constexpr float kWipeHold = 0.15f;
+
+  engine::Ref<engine::Button> nextLevelBtnAD;
+  engine::Ref<engine::Button> nextLevelBtn;
+  // "X " + the reward; its parent is where the coins fly from.
+  engine::Ref<engine::Text> goldCount;
+  int rewardCount = 10;
+
+  // The reward of the level just won (the counters have moved on): 5 to 9 from the engine's
+  // random source, 20 when the level path marks the level Hard.
+  static int RewardFor(const MainPanelLevelData* path, int totalLevelNum);
+
+  // Draws the reward and opens the panel (the base Show, so ShowIng is kept).
+  void Show();
+  void Hide();
+  // Pays rate x rewardCount with the coin fly, runs afterClick, and changes the level
+  // kClaimDelay seconds of real time later.
+  void GetReward(int rate, Action afterClick = nullptr);
+
+  void OnNextLevelBtnClick();
+  void OnNextLevelBtnADClick();
+
+ protected:
+  void Awake() override;
+
+ private:
+  void SetButtons(bool claim, bool video);
+  void ChangeLevel();
+
+  engine::DelayedCall levelChange_;
+  // One payment per show, whichever claim comes first.
+  bool claimed_ = false;
+  // Counts the shows, so a video answer for an earlier show is not taken for this one.
+  int showSerial_ = 0;
+};

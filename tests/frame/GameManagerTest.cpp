@@ -103,7 +103,9 @@ TEST_F(GameManagerTest, FailPlaysItsSoundHidesTheHandAndOpensTheRescueLater) {
   f.Frames(61);
   EXPECT_TRUE(f.restartPanel->ShowIng);
   EXPECT_TRUE(f.restartPanel->gameObject().activeSelf());
-  EXPECT_TRUE(f.analytics->calls.empty()) << "the rescue panel itself sends the failed event";
+  // The game manager sends nothing itself: the failed event comes once, from the rescue panel's show.
+  ASSERT_EQ(f.analytics->calls.size(), 1u);
+  EXPECT_EQ(f.analytics->calls[0].what, "LevelFail");
 }
 
 TEST_F(GameManagerTest, RefreshDropsThePendingEndPanels) {

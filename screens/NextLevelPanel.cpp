@@ -1,0 +1,131 @@
+#include "screens/NextLevelPanel.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "frame/CoinManager.h"
+#include "frame/FuncManager.h"
+#include "frame/GameManager.h"
+#include "frame/GlobalModelMgr.h"
+#include "frame/LevelManager.h"
+#include "frame/MainPanelLevelData.h"
+#include "frame/NameCode.h"
+#include "frame/SearchUtils.h"
+#include "frame/UIManager.h"
+#include "puzzle/LevelMessage.h"
+#include "screens/ClickFeedback.h"
+#include "screens/TransitionPanel.h"
+#include "services/AudioManager.h"
+#include "services/SDKManager.h"
+
+namespace {
+
+engine::Button* FindButton(engine::Transform& root, const char* name, const std::string& owner) {
+  engine::Button* button = SearchUtils::LFirstOrDefault<engine::Button>(&root, name, true);
+  if (!button) engine::Log::Warning(owner + ": no button \"" + name + "\" below the panel");
+  return button;
+}
+
+}  // namespace
+
+int NextLevelPanel::RewardFor(const MainPanelLevelData* path, int totalLevelNum) {
+  int reward = engine::Random::Range(kMinReward, kMaxReward + 1);
+  if (!path) return reward;
+  const auto& entries = path->LevelDatas();
+  auto won = std::find_if(entries.begin(), entries.end(),
+                          [totalLevelNum](const SingleLevelData& e) { return e.Index + 1 == totalLevelNum; });
+  if (won != entries.end() &&
+      std::find(won->LevelTypes.begin(), won->LevelTypes.end(), LevelDataLevelType::Hard) != won->LevelTypes.end())
+    reward = kHardReward;
+  return reward;
+}
+
+void NextLevelPanel::Awake() {
+  BaseUIManager::Awake();
+  nextLevelBtnAD.reset(FindButton(transform(), "NextLevelBtnAD", DebugName()));
+  nextLevelBtn.reset(FindButton(transform(), "NextLevelBtn", DebugName()));
+  goldCount.reset(SearchUtils::LFirstOrDefault<engine::Text>(&transform(), "GoldCount", true));
+  if (!goldCount) engine::Log::Warning(DebugName() + ": no text \"GoldCount\" below the panel");
+  if (nextLevelBtnAD) nextLevelBtnAD->onClick.AddListener([this] { OnNextLevelBtnADClick(); });
+  if (nextLevelBtn) nextLevelBtn->onClick.AddListener([this] { OnNextLevelBtnClick(); });
+}
+
+void NextLevelPanel::Show() {
+  ++showSerial_;
+  claimed_ = false;
+  levelChange_.Cancel();
+  GlobalModelMgr* models = GlobalModelMgr::Instance();
+  const int total = models ? models->GlobalModel().TotalLevelNum().Value() : 0;
+  if (!models) engine::Log::Error(DebugName() + ": no GlobalModelMgr to tell the level just won");
+  rewardCount = RewardFor(models ? models->LevelData.get() : nullptr, total);
+  BaseUIManager::Show();
+  SetButtons(true, SDKManager::Instance().IsRewardedAdReady());
+  if (goldCount) goldCount->text = "X " + std::to_string(rewardCount);
+}
+
+void NextLevelPanel::Hide() { BaseUIManager::Hide(); }
+
+void NextLevelPanel::SetButtons(bool claim, bool video) {
+  if (nextLevelBtn) nextLevelBtn->SetInteractable(claim);
+  if (nextLevelBtnAD) nextLevelBtnAD->SetInteractable(video);
+}
+
+void NextLevelPanel::OnNextLevelBtnClick() {
+  ClickFeedback::Full(nextLevelBtn ? &nextLevelBtn->transform() : nullptr);
+  SetButtons(false, false);
+  GetReward(1);
+}
+
+void NextLevelPanel::OnNextLevelBtnADClick() {
+  ClickFeedback::Full(nextLevelBtnAD ? &nextLevelBtnAD->transform() : nullptr);
+  SetButtons(false, false);
+  const int serial = showSerial_;
+  engine::Ref<NextLevelPanel> self(this);
+  SDKManager::Instance().ShowRewardVideo(
+      [self, serial](bool rewarded) {
+        NextLevelPanel* panel = self.get();
+        if (!panel || panel->showSerial_ != serial || panel->claimed_) return;
+        if (rewarded)
+          panel->GetReward(2);
+        else  // closed or unavailable: the player claims again, either way
+          panel->SetButtons(true, SDKManager::Instance().IsRewardedAdReady());
+      },
+      NameCode::pmCurrencyMultiplier);
+}
+
+void NextLevelPanel::GetReward(int rate, Action afterClick) {
+  if (claimed_) return;
+  claimed_ = true;
+  const int coins = rate * rewardCount;
+  if (CoinManager* bank = CoinManager::Instance()) {
+    engine::Transform* parent = goldCount ? goldCount->transform().parent() : nullptr;
+    engine::RectTransform* from = parent ? parent->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+    bank->GetCoinUI(from ? from : rect, coins);
+  } else {
+    engine::Log::Error(DebugName() + ": no CoinManager to pay the reward of " + std::to_string(coins));
+  }
+  if (afterClick) afterClick();
+  levelChange_ = engine::Runtime::Current().scheduler().Invoke(
+      kClaimDelay, [this] { ChangeLevel(); }, engine::TimeKind::Unscaled, this);
+}
+
+void NextLevelPanel::ChangeLevel() {
+  BaseUIManager::Hide();
+  FuncManager::GetManager<AudioManager>().PlayAudioEffect(AudioClipType::GetCoin, 1.0f, false);
+  auto cutLevel = [] { FuncManager::GetManager<LevelManager>().CutLevel(); };
+  auto resume = [] {
+    if (GameManager* game = GameManager::Instance()) game->ChangeGameState(GameState::Playing);
+    if (LevelMessage* level = FuncManager::GetManager<LevelManager>().CurrentLevelMessage()) level->ShowChain();
+  };
+  if (!UIManager::HasPanel<TransitionPanel>()) {
+    engine::Log::Error(DebugName() + ": no TransitionPanel; the next level loads without the wipe");
+    cutLevel();
+    resume();
+    return;
+  }
+  UIManager::GetPanel<TransitionPanel>().Wipe(kWipeTime, kWipeHold, kWipeTime, cutLevel, resume);
+}
