@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/audio/WavFile.h"
 #include "services/AudioClipNames.h"
 
@@ -141,8 +143,9 @@ std::string Bytes(const std::filesystem::path& file) {
 TEST(SoundCues, TheGeneratorWritesTheSameFilesEveryRun) {
   const std::filesystem::path tool = BuildDir() / "tools" / "soundgen" / "ringsort_soundgen";
   ASSERT_TRUE(std::filesystem::exists(tool)) << tool;
+  // Per process: two builds' test runs may share the temporary folder.
   const std::filesystem::path out =
-      std::filesystem::temp_directory_path() / "ringsort-soundgen-again";
+      std::filesystem::temp_directory_path() / ("ringsort-soundgen-again-" + std::to_string(::getpid()));
   std::filesystem::remove_all(out);
   const std::string command = "\"" + tool.string() + "\" \"" + out.string() + "\"";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
