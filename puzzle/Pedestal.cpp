@@ -32,7 +32,7 @@ struct Pedestal::Probe {
 namespace {
 E_HeadOrEnd SideOf(const Pedestal& p) { return p.isHead ? E_HeadOrEnd::Head : E_HeadOrEnd::End; }
 
-void LogTap(const Pedestal& p) { engine::Log::Debug(p.isHead ? "点击了头底座" : "点击了尾底座"); }
+void LogTap(const Pedestal& p) { engine::Log::Info(p.isHead ? "点击了头底座" : "点击了尾底座"); }
 }  // namespace
 
 engine::CapsuleCollider* Pedestal::Capsule() const { return GetComponent<engine::CapsuleCollider>(); }
@@ -42,7 +42,18 @@ Pedestal* Pedestal::Other() const {
   return isHead ? ringAni->pedestalEnd.get() : ringAni->pedestalHead.get();
 }
 
+void Pedestal::OnEnable() {
+  // A post shown again (its higher band has left) bobs again.
+  if (started_) AnimationLoop();
+}
+
+void Pedestal::OnDisable() {
+  // Nothing keeps running on a hidden or departed post.
+  if (headPillar) engine::Tweens::Kill(headPillar.get());
+}
+
 void Pedestal::Start() {
+  started_ = true;
   if (!transform().children().empty()) {
     // The pillar is the first child; the tap area comes after it.
     headPillar.reset(transform().children().front());
@@ -129,7 +140,8 @@ void Pedestal::OcclusionDetectionEnable() {
     }
     band.RingDeformEnble(side, d);
     if (!isCollider) {
-      if (handle) handle->SetDrag(true);
+      // A leaving band has nothing to drag: its handle stays off and takes no tap meant for a
+      // post beside it.
       for (Pedestal* post : {this, Other()})
         if (post && post->Capsule()) post->Capsule()->SetEnabled(false);
       ShowPedestal();
@@ -153,9 +165,8 @@ void Pedestal::OcclusionDetectionEnable() {
 // ---- Shared spots ----
 
 void Pedestal::OnTriggerEnter(engine::Collider&) {
-  // A post that takes no taps (leaving, locked, stretched) hides nothing; its tap area still
-  // touches the posts around it.
-  if (engine::CapsuleCollider* c = Capsule(); c && c->enabled()) LayerDetectionEnable();
+  // A post of a band on its way out hides nothing; its tap area still touches the posts around it.
+  if (ringAni && !ringAni->IsLeaving()) LayerDetectionEnable();
 }
 
 void Pedestal::LayerDetectionEnable() {

@@ -59,8 +59,11 @@ class Pedestal : public engine::Component, public engine::IPointerDownHandler, p
 
  protected:
   void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
+  bool started_ = false;
   struct Probe;
   std::optional<Probe> Cast() const;
 };

@@ -4,6 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/tween/Tweens.h"
 #include "frame/NameCode.h"
 #include "puzzle/LevelContext.h"
 #include "puzzle/LevelMessage.h"
@@ -27,7 +29,14 @@ void RemoveRing::InitToPool() {
   slot = nullptr;
   SetCurrentSlot(nullptr);
   ringDeformCompleted = false;
+  seated = false;
   parked_ = false;
+  engine::Tweens::Kill(&transform());
+  // Back to the template's shape: a copy that sat in a bottle was squeezed.
+  if (auto* model = GetComponentInChildren<engine::SkinnedMeshRenderer>(true)) {
+    engine::Tweens::Kill(model->gameObject().GetComponent<::RingAni>());
+    for (int shape = 0; shape < 3; ++shape) model->SetBlendShapeWeight(shape, 0.0f);
+  }
 }
 
 void RemoveRing::SetMoveTarget(ReceiveLinkObj* bottle, Slot* reserved) {
@@ -45,6 +54,8 @@ void RemoveRing::TakeDown() {
     transform().SetLocalScale(glm::vec3(1.0f));
     if (LevelMessage* level = LevelContext::CurrentLevel())
       if (RingManager* board = level->RingManager()) board->SetTotalRingCount(board->TotalRingCount() - 1);
+    // A copy seated from the buffer before its band slid off already sits in its bottle.
+    if (seated) return;
     if (receiveLinkObj) MoveToReceiveObj(receiveLinkObj, false);
     else MoveToSlot();
   } catch (const std::exception& e) {

@@ -67,7 +67,7 @@ bool Ring::CheckMoveTarget(const glm::vec3& target) {
     ::SlotMgr* slots = level->SlotMgr();
     if (!slots || slots->IsFull()) return false;
     copy = TakeCopy(*level, target);
-    engine::Log::Debug("获取点位");
+    engine::Log::Info("获取点位");
     reserved = slots->GetSlot(copy);
     if (!reserved) {
       // No slot granted (the level is not in play): the copy goes back and the band stays.
@@ -94,6 +94,7 @@ void Ring::MoveToReceiveObj(ReceiveLinkObj* bottle, bool /*isFromToSlot*/) {
   }
   engine::Transform* seat = bottle->GetRingPos();
   if (!seat) return;
+  seated = true;
   const GlobalModelMgr* tuning = LevelContext::Tuning();
   if (ringAni) ringAni->SetBlendShapeWeight(RingAni::kSqueezedWeight, tuning ? tuning->aniTime1 : 0.1f, nullptr);
   const float bulgeAt = tuning ? tuning->aniTime2 : 0.1f;
@@ -119,6 +120,8 @@ void Ring::MoveToSlot() {
 
 void Ring::MoveType(engine::Transform* parent, const glm::vec3& endPos, float time, std::function<void()> callBack) {
   engine::Transform& t = transform();
+  // A flight still running (to a slot, say) would fight this one over the same transform.
+  engine::Tweens::Kill(&t);
   t.SetParent(parent, true);
   engine::DOLocalRotate(t, glm::vec3(0.0f), kTurnTime);
   const glm::vec3 start = t.localPosition();
@@ -153,6 +156,7 @@ void Ring::MoveToReceiveObjFrowBuffer(ReceiveLinkObj* bottle) {
   gameObject().SetActive(true);
   engine::Transform* seat = bottle->GetRingPos();
   if (!seat) return;
+  seated = true;
   engine::Transform& t = transform();
   t.SetParent(&bottle->transform(), true);
   if (ringAni) ringAni->SetBlendShapeWeight(RingAni::kSqueezedWeight, 0.0f, nullptr);

@@ -31,6 +31,8 @@ class Ring : public engine::Component {
   Slot* slot = nullptr;
   RemoveRing* removeRing = nullptr;
   bool ringDeformCompleted = false;
+  // Given a seat in a bottle (flying there or seated from the buffer): it needs no other.
+  bool seated = false;
 
   void Reflect(engine::FieldVisitor& v) override;
 

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <string>
 
 #include "engine/arch/TypeEventSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
@@ -44,9 +47,11 @@ constexpr int kGuideShows = 3;
 
 int ShapeOf(E_HeadOrEnd side) { return side == E_HeadOrEnd::Head ? kHeadShape : kEndShape; }
 
+// Shortest form: "0.5", not "0.500000".
 std::string Num(float f) {
-  std::string s = std::to_string(f);
-  return s;
+  std::ostringstream out;
+  out << f;
+  return out.str();
 }
 }  // namespace
 
@@ -108,9 +113,9 @@ DragBox* RingAni::HandleOf(E_HeadOrEnd side) const {
 void RingAni::RingDeformEnble(E_HeadOrEnd side, float d) {
   distance = d;
   e_HeadOrEnd = side;
-  engine::Log::Debug("distance:" + Num(d));
+  engine::Log::Info("distance:" + Num(d));
   shapeWeight = GetShapeWeight(side, d);
-  engine::Log::Debug("shapeWeight:" + Num(shapeWeight));
+  engine::Log::Info("shapeWeight:" + Num(shapeWeight));
   Pedestal* post = PostOf(side);
   if (post && !post->isCollider) {
     float& running = side == E_HeadOrEnd::Head ? newBlendShapeValueHead : newBlendShapeValueEnd;
@@ -186,7 +191,9 @@ void RingAni::RingDeformUpdate(float u) {
       post->OcclusionDetectionEnable();
       return;
     }
-    // Nowhere to go: the side springs back to rest so the band can be tapped again later.
+    // Nowhere to go: the side springs back to rest so the band can be tapped again later, and
+    // it presses on nothing any more.
+    ReleaseAllPresses();
     if (head) ResetHeadPos();
     else ResetEndPos();
     isStartSpring = true;
@@ -280,10 +287,7 @@ void RingAni::ReleaseAllPresses() {
 }
 
 void RingAni::Release(RingAni* band) {
-  if (!band || band == this) {
-    if (band) band->isLockDic[this] = false;
-    return;
-  }
+  if (!band) return;
   band->isLockDic[this] = false;
   band->UnLockRing();
 }
@@ -429,6 +433,11 @@ void RingAni::Complete(bool isHead) {
   if (meshCollider) meshCollider->SetEnabled(false);
   leaving_ = true;
   ReleaseAllPresses();
+  // A guide shown for this band's pin would otherwise keep sliding over an empty spot.
+  GuideAnimationHide(true);
+  GuideAnimationHide(false);
+  for (DragBox* handle : {HandleOf(E_HeadOrEnd::Head), HandleOf(E_HeadOrEnd::End)})
+    if (handle) handle->SetDrag(false);
 
   const int k = engine::Random::Range(480, 720);
   engine::DOLocalRotate(transform(), glm::vec3(static_cast<float>(k), 0.0f, 0.0f), kSpinTime,
@@ -444,6 +453,11 @@ void RingAni::Complete(bool isHead) {
     burst->transform().SetParent(&post->transform(), false);
     burst->transform().SetLocalPosition(glm::vec3(0.0f));
     for (engine::ParticleSystem* ps : burst->GetComponentsInChildren<engine::ParticleSystem>(true)) ps->Play(false);
+    // Back to its pool once played, whatever happens to the post it stands on.
+    engine::Ref<engine::GameObject> done(burst);
+    engine::Runtime::Current().scheduler().Invoke(kBurstLife, [done] {
+      if (engine::GameObject* b = done.get()) b->SetActive(false);
+    }, engine::TimeKind::Unscaled);
   }
 
   const float x = transform().localPosition().x + (isHead ? -1.0f : 1.0f);
@@ -453,7 +467,12 @@ void RingAni::Complete(bool isHead) {
     if (!ani) return;
     Ring* band = ani->ring.get();
     engine::TypeEventSystem::Global().Send<RemoveRingEvent>(RemoveRingEvent{band});
-    if (band && band->removeRing) band->removeRing->TakeDown();
+    if (band && band->removeRing) {
+      RemoveRing* copy = band->removeRing;
+      // The copy is the band from now on; the band forgets it, as the pool may hand it out again.
+      band->removeRing = nullptr;
+      copy->TakeDown();
+    }
     if (engine::Transform* parent = ani->transform().parent()) parent->gameObject().SetActive(false);
   });
 }

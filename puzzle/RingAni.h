@@ -39,6 +39,8 @@ class RingAni : public engine::Component {
   static constexpr float kSpinTime = 2.0f;
   // Blend weight of a copy squeezed into a bottle.
   static constexpr float kSqueezedWeight = 78.0f;
+  // How long a post's star burst plays before it goes back to its pool.
+  static constexpr float kBurstLife = 0.8f;
 
   engine::Ref<::Ring> ring;
   engine::Ref<engine::Transform> dragBoxHead, dragBoxEnd;

@@ -129,12 +129,12 @@ TEST_F(ExitTest, ThreeOfAColourFillTheBottleAndTheOthersWaitInSlots) {
     if (copy) {
       EXPECT_EQ(copy->transform().parent(), &copy->CurrentSlot()->transform());
     }
+  std::vector<RemoveRing*> inBottle;
   for (Ring* band : matching) {
     h->TapPost(band->ringAni->pedestalHead.get());
+    inBottle.push_back(band->removeRing);
     h->Seconds(0.9f);
   }
-  std::vector<RemoveRing*> inBottle;
-  for (Ring* band : matching) inBottle.push_back(band->removeRing);
   // The full bottle broke; the next bottle of the queue took the waiting copies.
   h->Seconds(3.0f);
   for (RemoveRing* copy : inBottle) EXPECT_FALSE(copy->gameObject().activeSelf()) << "gone with its bottle, free again";
@@ -174,16 +174,17 @@ TEST_F(ExitTest, FillingTheSlotsThroughTapsLosesTheLevel) {
   EXPECT_EQ(h->State(), GameState::Playing);
   h->TapPost(other[1]->ringAni->pedestalHead.get());
   EXPECT_EQ(h->State(), GameState::Fail) << "lost at the reservation of the last slot";
-  ASSERT_NE(other[1]->removeRing, nullptr) << "the copy still flies";
+  RemoveRing* copy = other[1]->removeRing;
+  ASSERT_NE(copy, nullptr) << "the copy still flies";
   h->Seconds(1.0f);
-  EXPECT_EQ(other[1]->removeRing->transform().parent(), &other[1]->removeRing->CurrentSlot()->transform());
+  EXPECT_EQ(copy->transform().parent(), &copy->CurrentSlot()->transform());
 }
 
 TEST_F(ExitTest, AParkedCopyIsNeverHandedOutAgainAndComesBackWhole) {
   Start();
   h->TapPost(other[0]->ringAni->pedestalHead.get());
-  h->Seconds(0.9f);
   RemoveRing* copy = other[0]->removeRing;
+  h->Seconds(0.9f);
   ASSERT_NE(copy, nullptr);
   h->Buffer().CollectSlotRings();
   h->Seconds(0.5f);
@@ -200,8 +201,8 @@ TEST_F(ExitTest, AParkedCopyIsNeverHandedOutAgainAndComesBackWhole) {
 TEST_F(ExitTest, SeatingFromTheBufferStopsARunningParkAndSeatsAtOnce) {
   Start();
   h->TapPost(other[0]->ringAni->pedestalHead.get());
-  h->Seconds(0.9f);
   RemoveRing* copy = other[0]->removeRing;
+  h->Seconds(0.9f);
   ReceiveLinkObj* bottle = h->OpenBottles().front();
   copy->MoveToBuffer(glm::vec3(0, 0, -4));
   h->Frames(3);  // the park is under way
@@ -232,15 +233,43 @@ TEST_F(ExitTest, ACopyParkedBeforeItsBandSlidOffStaysParked) {
 }
 
 TEST_F(ExitTest, AReusedCopyStartsFresh) {
-  RemoveRing copy;
-  copy.receiveLinkObj = reinterpret_cast<ReceiveLinkObj*>(0x1);
-  copy.ringDeformCompleted = true;
-  copy.SetParked(true);
-  copy.InitToPool();
-  EXPECT_EQ(copy.receiveLinkObj, nullptr);
-  EXPECT_EQ(copy.slot, nullptr);
-  EXPECT_FALSE(copy.ringDeformCompleted);
-  EXPECT_FALSE(copy.IsHeldOutOfPool());
+  Start();
+  // A copy that sat squeezed in a bottle that broke.
+  std::vector<RemoveRing*> copies;
+  for (Ring* band : matching) {
+    h->TapPost(band->ringAni->pedestalHead.get());
+    copies.push_back(band->removeRing);
+    h->Seconds(0.9f);
+  }
+  h->Seconds(1.5f);
+  RemoveRing* used = copies[0];
+  ASSERT_FALSE(used->gameObject().activeSelf());
+  ASSERT_FLOAT_EQ(used->ringAni->skinnedMeshRenderer->GetBlendShapeWeight(0), RingAni::kSqueezedWeight);
+  used->InitToPool();
+  EXPECT_EQ(used->receiveLinkObj, nullptr);
+  EXPECT_EQ(used->CurrentSlot(), nullptr);
+  EXPECT_FALSE(used->ringDeformCompleted);
+  EXPECT_FALSE(used->seated);
+  EXPECT_FALSE(used->IsHeldOutOfPool());
+  EXPECT_FLOAT_EQ(used->ringAni->skinnedMeshRenderer->GetBlendShapeWeight(0), 0.0f);
+}
+
+TEST_F(ExitTest, ACopySeatedFromTheBufferBeforeItsBandSlidOffIsSeatedOnce) {
+  Start();
+  Ring* band = matching[0];
+  ReceiveLinkObj* bottle = h->OpenBottles().front();
+  h->TapPost(band->ringAni->pedestalHead.get());
+  RemoveRing* copy = band->removeRing;
+  ASSERT_FALSE(copy->ringDeformCompleted);
+  // Parked, then seated by the bottle from the buffer, all before the slide ends.
+  copy->MoveToBuffer(glm::vec3(0, 0, -4));
+  copy->MoveToReceiveObjFrowBuffer(bottle);
+  const int seatsLeft = bottle->GetPosCount();
+  h->Seconds(1.5f);
+  EXPECT_TRUE(copy->ringDeformCompleted);
+  EXPECT_EQ(bottle->GetPosCount(), seatsLeft) << "no second seat taken";
+  EXPECT_EQ(bottle->aniCount, 0) << "no landing counted for a seated copy";
+  EXPECT_EQ(band->removeRing, nullptr) << "the band forgets its copy once it has left";
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/assets/AssetError.h"
+#include "engine/assets/AssetPaths.h"
 #include "puzzle/Ring.h"
 #include "puzzle/RingBehaviourLogic.h"
 #include "puzzle/RingAni.h"
@@ -139,23 +142,53 @@ TEST_P(ShippedLevelTemplateTest, LoadsPassesTheCheckAndSetsUpWithoutErrors) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelTemplateTest, ::testing::Range(1, 11));
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelTemplateTest, ::testing::Range(1, 42));
 
-TEST(LevelTemplateTest, ShippedSetRisesInSizeWithOneLevelBeyondFortyFour) {
-  PuzzleScene s;
-  size_t previous = 0;
-  bool beyond = false;
-  for (int n = 1; n <= 10; ++n) {
-    engine::GameObject& templ = LevelTemplate::Load("levels/level" + std::to_string(n) + ".json");
-    const size_t count = templ.GetComponentInChildren<RingManager>()->GetComponentsInChildren<Ring>().size();
-    EXPECT_GT(count, previous) << n;
-    previous = count;
-    if (count > 44) beyond = beyond || templ.GetComponent<LevelMessage>()->coeList.size() == 6;
+// The game scene's level list, as the level manager reads it.
+std::vector<std::string> ShippedLevelList() {
+  const Json scene = Json::parse(engine::AssetPaths::ReadText("scenes/GameScene.json"));
+  std::vector<const Json*> todo{&scene};
+  while (!todo.empty()) {
+    const Json& obj = *todo.back();
+    todo.pop_back();
+    for (const Json& c : obj.value("components", Json::array()))
+      if (c.value("type", "") == "LevelManager") return c.at("levelList").get<std::vector<std::string>>();
+    // A scene document lists its objects; an object lists its children.
+    for (const char* key : {"objects", "children"})
+      if (obj.contains(key))
+        for (const Json& child : obj[key]) todo.push_back(&child);
   }
-  EXPECT_TRUE(beyond);
-  EXPECT_EQ(previous, 60u);
+  return {};
+}
+
+TEST(LevelTemplateTest, ShippedSetRisesInSizeWithLevelsBeyondFortyFour) {
+  PuzzleScene s;
+  const std::vector<std::string> list = ShippedLevelList();
+  ASSERT_GE(list.size(), 40u);
+  std::vector<size_t> counts;
+  int beyond = 0, locked = 0, threeLayers = 0;
+  for (const std::string& path : list) {
+    engine::GameObject& templ = LevelTemplate::Load(path);
+    RingManager* board = templ.GetComponentInChildren<RingManager>();
+    counts.push_back(board->GetComponentsInChildren<Ring>().size());
+    const LevelMessage& message = *templ.GetComponent<LevelMessage>();
+    if (counts.back() > 44 && message.coeList.size() == 6) ++beyond;
+    if (message.LevelData.BottleCount() > message.LevelData.StartBottleCount()) ++locked;
+    size_t layersWithBands = 0;
+    for (engine::Transform* layer : board->transform().children())
+      if (!layer->gameObject().GetComponentsInChildren<Ring>().empty()) ++layersWithBands;
+    if (layersWithBands >= 3) ++threeLayers;
+  }
+  // Small and gentle first; then every level at least as large as the one five before it, with
+  // smaller breathers between.
+  for (size_t i = 0; i < 3; ++i) EXPECT_LE(counts[i], 9u) << list[i];
+  for (size_t i = 5; i < counts.size(); ++i) EXPECT_GE(counts[i], counts[i - 5]) << list[i];
+  EXPECT_GT(counts.back(), counts.front());
+  EXPECT_GE(beyond, 3);
+  EXPECT_GE(locked, 10);
+  EXPECT_GE(threeLayers, static_cast<int>(list.size()) / 2);
   // The first level carries the tutorial over at least two of its bands.
-  auto* tutorial = LevelTemplate::Load("levels/level1.json").GetComponentInChildren<RingBehaviourLogic>();
+  auto* tutorial = LevelTemplate::Load(list.front()).GetComponentInChildren<RingBehaviourLogic>();
   ASSERT_TRUE(tutorial);
   EXPECT_GE(tutorial->GetComponentsInChildren<Ring>().size(), 2u);
 }

@@ -335,6 +335,60 @@ TEST_F(TapTest, ABlockerThatLeavesDuringTheStretchLetsTheBandGoAtItsEnd) {
   EXPECT_FALSE(aBand->gameObject().activeSelf());
 }
 
+TEST_F(TapTest, TheEndSideStretchesPinsAndIsDraggedBackTheOtherWay) {
+  Start(Crossing());
+  RingAni& a = Ani(*h, "RingA");
+  RingAni& b = Ani(*h, "RingB");
+  const glm::vec3 handleAtRest = a.dragBoxEnd->localPosition();
+  h->TapPost(a.pedestalEnd.get());
+  h->Seconds(0.5f);
+  EXPECT_EQ(a.detectionEndRing.get(), &b);
+  EXPECT_FLOAT_EQ(a.skinnedMeshRenderer->GetBlendShapeWeight(0), std::clamp(a.shapeWeight, 0.0f, 100.0f));
+  EXPECT_FLOAT_EQ(a.skinnedMeshRenderer->GetBlendShapeWeight(1), a.oldMinblendShapeValueHead);
+  // The end handle moves toward the head: +distance along the model's x.
+  EXPECT_NEAR(a.dragBoxEnd->localPosition().x, handleAtRest.x + a.distance, 1e-4f);
+  EXPECT_TRUE(Locked(*h, b));
+  EXPECT_EQ(MediumPulses(*h), 1);
+  EXPECT_EQ(Count(*h, AudioClipType::Scale), 1);
+  // Outward for the end side is -x.
+  DragBox* handle = a.HandleOf(E_HeadOrEnd::End);
+  const glm::vec3 start = handle->transform().position();
+  const glm::vec3 out = -a.transform().right();
+  h->Press(start);
+  for (int i = 1; i <= 12 && handle->isDrag; ++i) h->MoveTo(start + 0.1f * static_cast<float>(i) * out);
+  h->Release(handle->transform().position());
+  EXPECT_FALSE(handle->isDrag);
+  EXPECT_FLOAT_EQ(a.skinnedMeshRenderer->GetBlendShapeWeight(0), a.oldMinblendShapeValueEnd);
+  EXPECT_NEAR(glm::length(a.dragBoxEnd->localPosition() - a.endPos), 0.0f, 1e-6f);
+  EXPECT_FALSE(b.IsLocked());
+  EXPECT_TRUE(a.pedestalEnd->Capsule()->enabled());
+}
+
+TEST_F(TapTest, AClearWayWithNoPlaceSpringsBackAndLetsGoOfTheOldBlocker) {
+  Start(Board({Band("RingA", {-1, 0, 0}, {1, 0, 0}), Band("RingB", {0, 0, -1}, {0, 0, 1}),
+               Band("RingC", {-1, 0, 2}, {1, 0, 2})},
+              1, 1, 1));
+  RingAni& a = Ani(*h, "RingA");
+  RingAni& b = Ani(*h, "RingB");
+  // Nothing can take A: no open bottle of its colour and the one slot held.
+  const ColorType open = h->OpenBottles().front()->ColorType();
+  a.ring->ColorType = open == ColorType::Red ? ColorType::Green : ColorType::Red;
+  Ring* filler = h->NewCopy(a.ring->ColorType);
+  ASSERT_NE(h->ToSlot(filler), nullptr);
+  h->Play();
+  a.pedestalHead->OcclusionDetectionEnable();
+  ASSERT_TRUE(b.isLockDic.at(&a));
+  // B gets out of the way while A stretches toward it.
+  b.meshCollider->SetEnabled(false);
+  h->Seconds(0.5f);
+  EXPECT_EQ(a.ring->removeRing, nullptr);
+  EXPECT_FALSE(a.HandleOf(E_HeadOrEnd::Head)->isDrag);
+  EXPECT_FLOAT_EQ(a.skinnedMeshRenderer->GetBlendShapeWeight(1), a.oldMinblendShapeValueHead);
+  EXPECT_TRUE(a.pedestalHead->Capsule()->enabled()) << "tappable again";
+  EXPECT_FALSE(b.IsLocked()) << "A presses on nothing any more";
+  EXPECT_TRUE(a.raycastHits.empty());
+}
+
 TEST_F(TapTest, TwoBandsPressingOnOneKeepItLockedUntilBothLetGo) {
   // B lies across both A and D.
   Start(Board({Band("RingA", {-1, 0, 0.5f}, {1, 0, 0.5f}), Band("RingB", {0, 0, -1.5f}, {0, 0, 1.5f}),
