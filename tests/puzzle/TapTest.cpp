@@ -256,6 +256,8 @@ TEST_F(TapTest, ABlockedTapStretchesToTheBlockerAndPinsItOnce) {
   EXPECT_TRUE(a.HandleOf(E_HeadOrEnd::Head)->isDrag);
   EXPECT_FALSE(a.pedestalHead->isComplete);
   EXPECT_TRUE(a.meshCollider->enabled()) << "a band stretching toward a blocker still stands in the way";
+  EXPECT_TRUE(b.pedestalHead->IsOcclusionDetection()) << "so B cannot slip through A meanwhile";
+  EXPECT_TRUE(b.pedestalEnd->IsOcclusionDetection());
   EXPECT_GT(a.shapeWeight, rest);
   // Nothing is locked until the stretch has reached the blocker.
   h->Frames(1);
