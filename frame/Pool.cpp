@@ -60,6 +60,12 @@ engine::GameObject* Pool::Copy() {
   return go;
 }
 
+bool Pool::IsHeld(const engine::Ref<engine::GameObject>& ref) {
+  if (!ref || ref->activeSelf()) return false;
+  const auto* init = ref->GetComponent<IPoolInit>();
+  return init && init->IsHeldOutOfPool();
+}
+
 engine::GameObject* Pool::AvailableObject() {
   // A user may destroy a pooled object (say, with the level it was moved under); it cannot come
   // back, so it leaves the queue instead of being handed out.
@@ -71,9 +77,15 @@ engine::GameObject* Pool::AvailableObject() {
     return go;
   }
   engine::GameObject* go = nullptr;
+  // A head that is hidden but still in use (a band copy parked in the buffer) goes to the back,
+  // so it neither is handed out nor makes the pool grow while free objects wait behind it.
+  for (size_t n = queue.size(); n > 0 && IsHeld(queue.front()); --n) {
+    queue.push_back(queue.front());
+    queue.pop_front();
+    DropDeadHeads();
+  }
   // Only the head is looked at: a free object behind a busy head is not searched for.
-  const auto* held = queue.empty() ? nullptr : queue.front()->GetComponent<IPoolInit>();
-  if (queue.empty() || queue.front()->activeSelf() || (held && held->IsHeldOutOfPool())) {
+  if (queue.empty() || queue.front()->activeSelf() || IsHeld(queue.front())) {
     go = Copy();
   } else {
     go = queue.front().get();

@@ -50,4 +50,5 @@ class Pool {
 
  private:
   void DropDeadHeads();
+  static bool IsHeld(const engine::Ref<engine::GameObject>& ref);
 };

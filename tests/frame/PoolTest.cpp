@@ -29,6 +29,9 @@ class PoolProbe : public engine::Component, public IPoolInit {
     activeDuringInit = gameObject().activeSelf();
   }
   bool activeDuringInit = false;
+  // Hidden but in use, as a parked band copy is.
+  bool held = false;
+  bool IsHeldOutOfPool() const override { return held; }
 };
 
 bool Near(const glm::vec3& a, const glm::vec3& b) {
@@ -197,6 +200,29 @@ TEST_F(PoolTest, ObjectUnderAnInactiveParentIsStillInUse) {
   first->transform().SetParent(&hidden->transform());
   EXPECT_NE(LPoolManager::Release("Slot"), first);
   EXPECT_EQ(LPoolManager::dic.at("Slot")->runTimeSize(), 2);
+}
+
+TEST_F(PoolTest, AHeldObjectIsSkippedToTheBackAndNeverHandedOut) {
+  AddManager({MakePool(Template("Slot"), 2)});
+  Wake();
+  GameObject* p0 = LPoolManager::Release("Slot");
+  GameObject* p1 = LPoolManager::Release("Slot");
+  p0->GetComponent<PoolProbe>()->held = true;
+  p0->SetActive(false);
+  p1->SetActive(false);
+  EXPECT_EQ(LPoolManager::Release("Slot"), p1) << "the free object behind the held head";
+  EXPECT_EQ(LPoolManager::dic.at("Slot")->runTimeSize(), 2);
+  // Now the only other object is busy: the pool grows, the held one stays out.
+  GameObject* next = LPoolManager::Release("Slot");
+  EXPECT_NE(next, p0);
+  EXPECT_NE(next, p1);
+  EXPECT_FALSE(p0->activeSelf());
+  // Given back for real, it is handed out again, in its turn.
+  p0->GetComponent<PoolProbe>()->held = false;
+  p1->SetActive(false);
+  next->SetActive(false);
+  EXPECT_EQ(LPoolManager::Release("Slot"), p1);
+  EXPECT_EQ(LPoolManager::Release("Slot"), p0);
 }
 
 TEST_F(PoolTest, ResetRunsWhileTheObjectIsStillInactive) {
