@@ -15,7 +15,13 @@ constexpr float kTiny = 0.00001f;
 
 void DragBox::Awake() { SetDrag(isDrag); }
 
-void DragBox::Start() { ring.reset(gameObject().GetComponentInParent<RingAni>()); }
+void DragBox::Start() { Band(); }
+
+RingAni* DragBox::Band() {
+  // Looked up again after a reuse: the handle may now sit on another band.
+  if (!ring) ring.reset(gameObject().GetComponentInParent<RingAni>());
+  return ring.get();
+}
 
 void DragBox::SetDrag(bool on) {
   isDrag = on;
@@ -36,7 +42,7 @@ void DragBox::OnPointerDown(engine::PointerEventData& eventData) {
 }
 
 void DragBox::OnDrag(engine::PointerEventData& eventData) {
-  if (!isDrag || !ring || ring->IsLeaving()) return;
+  if (!isDrag || !Band() || ring->IsLeaving()) return;
   VibratorManager::Trigger(0);
   const glm::vec3 p = WorldUnder(eventData.position);
   const glm::vec3 delta = p - oldDragPos;
@@ -57,6 +63,6 @@ void DragBox::OnDrag(engine::PointerEventData& eventData) {
 }
 
 void DragBox::OnPointerUp(engine::PointerEventData&) {
-  if (!isDrag || !ring || ring->IsLeaving()) return;
+  if (!isDrag || !Band() || ring->IsLeaving()) return;
   ring->DragMouseUpUpdate(isHead);
 }

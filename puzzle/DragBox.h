@@ -8,6 +8,7 @@
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/IPointerDownHandler.h"
 #include "engine/ui/IPointerUpHandler.h"
+#include "frame/IPoolInit.h"
 
 namespace engine {
 class GameObject;
@@ -17,7 +18,8 @@ class RingAni;
 class DragBox : public engine::Component,
                 public engine::IPointerDownHandler,
                 public engine::IDragHandler,
-                public engine::IPointerUpHandler {
+                public engine::IPointerUpHandler,
+                public IPoolInit {
  public:
   // Pointer positions this close to the handle move nothing.
   static constexpr float kDeadZone = 0.05f;
@@ -36,6 +38,12 @@ class DragBox : public engine::Component,
   // The handle reacts to the pointer only while its side can be dragged; its collider is on
   // only then, so it never takes a tap meant for the post beside it.
   void SetDrag(bool on);
+  // Handed out again: not draggable, no guide, no band until placed.
+  void InitToPool() override {
+    SetDrag(false);
+    dragFinger.reset();
+    ring.reset();
+  }
 
   void OnPointerDown(engine::PointerEventData& eventData) override;
   void OnDrag(engine::PointerEventData& eventData) override;
@@ -46,6 +54,7 @@ class DragBox : public engine::Component,
   void Start() override;
 
  private:
+  RingAni* Band();
   // The world point under the pointer at the handle's screen depth.
   glm::vec3 WorldUnder(const glm::vec2& screen) const;
 };

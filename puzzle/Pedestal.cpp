@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -37,9 +38,32 @@ void LogTap(const Pedestal& p) { engine::Log::Info(p.isHead ? "点击了头底�
 
 engine::CapsuleCollider* Pedestal::Capsule() const { return GetComponent<engine::CapsuleCollider>(); }
 
+void Pedestal::SetTapEnabled(bool on) {
+  if (engine::CapsuleCollider* c = Capsule()) c->SetEnabled(on);
+  // The wider tap area goes with it: left on above a post shown again at a shared spot, it would
+  // take the taps meant for that post.
+  for (engine::Transform* child : transform().children())
+    if (child->gameObject().name() == kTapAreaName)
+      if (auto* area = child->gameObject().GetComponent<engine::Collider>()) area->SetEnabled(on);
+}
+
 Pedestal* Pedestal::Other() const {
   if (!ringAni) return nullptr;
   return isHead ? ringAni->pedestalEnd.get() : ringAni->pedestalHead.get();
+}
+
+void Pedestal::InitToPool() {
+  isCollider = false;
+  isComplete = false;
+  colliders.clear();
+  disCollider.clear();
+  otherDrag.reset();
+  ringAni.reset();
+  SetEnabled(true);
+  SetTapEnabled(true);
+  for (engine::MeshRenderer* r : gameObject().GetComponentsInChildren<engine::MeshRenderer>(true)) r->SetEnabled(true);
+  for (engine::Transform* child : transform().children()) engine::Tweens::Kill(child);
+  if (headPillar) headPillar->SetLocalPosition(oldPotion);
 }
 
 void Pedestal::OnEnable() {
@@ -143,7 +167,7 @@ void Pedestal::OcclusionDetectionEnable() {
       // A leaving band has nothing to drag: its handle stays off and takes no tap meant for a
       // post beside it.
       for (Pedestal* post : {this, Other()})
-        if (post && post->Capsule()) post->Capsule()->SetEnabled(false);
+        if (post) post->SetTapEnabled(false);
       ShowPedestal();
       ShowOtherPedestal();
     }
@@ -195,7 +219,7 @@ void Pedestal::LayerDetectionEnable() {
 
 void Pedestal::ShowPedestal() {
   if (colliders.empty()) return;
-  if (engine::CapsuleCollider* c = Capsule()) c->SetEnabled(false);
+  SetTapEnabled(false);
   for (const auto& go : colliders)
     if (go) go->SetActive(true);
   for (const auto& pinned : disCollider)

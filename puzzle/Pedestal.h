@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/ITriggerHandler.h"
 #include "engine/ui/IPointerDownHandler.h"
+#include "frame/IPoolInit.h"
 
 namespace engine {
 class CapsuleCollider;
@@ -17,13 +18,17 @@ class Transform;
 }  // namespace engine
 class RingAni;
 
-class Pedestal : public engine::Component, public engine::IPointerDownHandler, public engine::ITriggerHandler {
+class Pedestal : public engine::Component,
+                 public engine::IPointerDownHandler,
+                 public engine::ITriggerHandler,
+                 public IPoolInit {
  public:
   // Local depth of the pillar's dip at a tap.
   static constexpr float kDipY = -0.326f;
   static constexpr float kDipTime = 0.1f;
   // Posts closer than this share a spot.
   static constexpr float kSharedSpotRadius = 0.05f;
+  static constexpr const char* kTapAreaName = "TapArea";
 
   engine::Ref<RingAni> ringAni;
   bool isHead = false;
@@ -40,6 +45,10 @@ class Pedestal : public engine::Component, public engine::IPointerDownHandler, p
 
   void Reflect(engine::FieldVisitor& v) override { engine::Visit(v, "isHead", isHead); }
 
+  // A post handed out again (say, one hidden at a shared spot of an earlier level) starts as a
+  // fresh post: shown, tappable, pinning and hiding nothing.
+  void InitToPool() override;
+
   void OnPointerDown(engine::PointerEventData& eventData) override;
   void OnTriggerEnter(engine::Collider& other) override;
 
@@ -55,6 +64,8 @@ class Pedestal : public engine::Component, public engine::IPointerDownHandler, p
   void AnimationLock();
 
   engine::CapsuleCollider* Capsule() const;
+  // The post's collider and its wider tap area, on or off together.
+  void SetTapEnabled(bool on);
   Pedestal* Other() const;
 
  protected:

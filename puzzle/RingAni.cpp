@@ -124,7 +124,7 @@ void RingAni::RingDeformEnble(E_HeadOrEnd side, float d) {
     // from where the side stands instead of snapping back to rest first.
     running = std::max(rest, Weight(ShapeOf(side)));
     (side == E_HeadOrEnd::Head ? oldMaxblendShapeValueHead : oldMaxblendShapeValueEnd) = shapeWeight;
-    if (engine::CapsuleCollider* c = post->Capsule()) c->SetEnabled(false);
+    post->SetTapEnabled(false);
   }
   isEnble = true;
   MeshCoverUpdate();
@@ -254,7 +254,7 @@ void RingAni::LockRing() {
     skinnedMeshRenderer->SetSharedMaterial(models->GlobalData()->LockMat());
   for (Pedestal* post : {pedestalHead.get(), pedestalEnd.get()}) {
     if (!post) continue;
-    if (engine::CapsuleCollider* c = post->Capsule()) c->SetEnabled(false);
+    post->SetTapEnabled(false);
     post->AnimationLock();
   }
 }
@@ -271,11 +271,9 @@ void RingAni::UnLockRing() {
 
 void RingAni::RefreshPostCollider(Pedestal* post) {
   if (!post) return;
-  engine::CapsuleCollider* c = post->Capsule();
-  if (!c) return;
   const DragBox* handle = HandleOf(post->isHead ? E_HeadOrEnd::Head : E_HeadOrEnd::End);
   const bool sideAtRest = !handle || !handle->isDrag;
-  c->SetEnabled(!IsLocked() && !leaving_ && sideAtRest);
+  post->SetTapEnabled(!IsLocked() && !leaving_ && sideAtRest);
 }
 
 void RingAni::ReleaseAllPresses() {
@@ -448,7 +446,7 @@ void RingAni::Complete(bool isHead) {
     for (engine::MeshRenderer* r : post->gameObject().GetComponentsInChildren<engine::MeshRenderer>(true))
       r->SetEnabled(false);
     post->SetEnabled(false);
-    if (engine::CapsuleCollider* c = post->Capsule()) c->SetEnabled(false);
+    post->SetTapEnabled(false);
     engine::GameObject* burst = LPoolManager::Release(NameCode::PoolStarExplosion);
     burst->transform().SetParent(&post->transform(), false);
     burst->transform().SetLocalPosition(glm::vec3(0.0f));

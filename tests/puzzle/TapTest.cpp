@@ -15,6 +15,7 @@
 #include "frame/GameManager.h"
 #include "frame/GlobalData.h"
 #include "frame/GlobalModelMgr.h"
+#include "frame/LevelManager.h"
 #include "puzzle/DragBox.h"
 #include "puzzle/Pedestal.h"
 #include "puzzle/ReceiveLinkObj.h"
@@ -446,6 +447,42 @@ TEST_F(TapTest, TheLowerPostAtASharedSpotIsHiddenAndItsPartnerOnlyWobbles) {
   h->Seconds(1.0f);
   h->TapPost(a.pedestalEnd.get());
   EXPECT_NE(a.ring->removeRing, nullptr);
+}
+
+TEST_F(TapTest, ThePostShownAgainTakesATapWhileTheHigherBandIsStillLeaving) {
+  Start(SharedSpot());
+  RingAni& a = Ani(*h, "RingA");
+  RingAni& u = Ani(*h, "RingU");
+  h->TapPost(u.pedestalHead.get());
+  ASSERT_NE(u.ring->removeRing, nullptr);
+  ASSERT_TRUE(u.ring->gameObject().activeSelf()) << "U is still sliding off";
+  // The same spot: U's post there takes no taps any more, A's post does.
+  h->TapPost(a.pedestalHead.get());
+  EXPECT_NE(a.ring->removeRing, nullptr);
+}
+
+TEST_F(TapTest, ARestartedLevelWithSharedSpotsPlaysLikeTheFirstTime) {
+  Start(SharedSpot());
+  h->Seconds(0.5f);
+  // Again, as a restart does: posts of the old instance go back to their pools.
+  ASSERT_TRUE(h->game.levelManager->LoadLevel());
+  h->Play();
+  h->Frames(2);
+  RingAni* a = nullptr;
+  RingAni* u = nullptr;
+  for (Ring* band : h->BoardBands()) {
+    if (band->gameObject().name() == "RingA") a = band->ringAni.get();
+    if (band->gameObject().name() == "RingU") u = band->ringAni.get();
+  }
+  ASSERT_TRUE(a && u);
+  EXPECT_FALSE(a->pedestalHead->gameObject().activeSelf());
+  EXPECT_TRUE(a->pedestalEnd->isCollider);
+  EXPECT_TRUE(u->pedestalHead->Capsule()->enabled());
+  h->TapPost(u->pedestalHead.get());
+  EXPECT_NE(u->ring->removeRing, nullptr);
+  h->Seconds(1.0f);
+  h->TapPost(a->pedestalEnd.get());
+  EXPECT_NE(a->ring->removeRing, nullptr);
 }
 
 TEST_F(TapTest, ThreePostsAtOneSpotUncoverOneBandAtATime) {

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
-#include <map>
+#include <memory>
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "frame/GlobalModelMgr.h"
@@ -70,6 +72,29 @@ int LayersHoldingBands(const RingManager& board, const std::vector<Ring*>& bands
   return static_cast<int>(layers.size());
 }
 
+// The fixed camera sees the board between the slot row and the bottle row.
+constexpr float kViewHalfWidth = 2.65f;
+constexpr float kViewHalfDepth = 2.3f;
+// How far a loop reaches past its post.
+constexpr float kLoopReach = 0.25f;
+
+// The first band whose loop leaves the camera's view, with where; empty when all fit.
+std::string OutOfView(const std::vector<Ring*>& bands) {
+  for (const Ring* band : bands) {
+    const RingAni* ani = band->ringAni.get();
+    for (const Pedestal* post : {ani->pedestalHead.get(), ani->pedestalEnd.get()}) {
+      if (!post) continue;
+      const glm::vec3 at = post->transform().position();
+      if (std::abs(at.x) + kLoopReach > kViewHalfWidth || std::abs(at.z) + kLoopReach > kViewHalfDepth) {
+        char where[96];
+        std::snprintf(where, sizeof where, " has a post at (%.2f, %.2f), outside the view", at.x, at.z);
+        return BandName(*band) + where;
+      }
+    }
+  }
+  return "";
+}
+
 }  // namespace
 
 Puzzle ReadPuzzle(playkit::PlayKit& kit) {
@@ -106,7 +131,37 @@ Puzzle ReadPuzzle(playkit::PlayKit& kit) {
   return p;
 }
 
-std::string Replay(playkit::PlayKit& kit, const std::vector<int>& order) {
+namespace {
+
+// Errors the game logs while it is played; passed on to the output as well.
+class ErrorTap {
+ public:
+  ErrorTap() {
+    previous_ = engine::Log::SetSink([this](engine::LogLevel level, const std::string& msg) {
+      if (level == engine::LogLevel::Error && first_.empty()) first_ = msg;
+      if (previous_) previous_(level, msg);
+    });
+  }
+  ~ErrorTap() { engine::Log::SetSink(previous_); }
+  ErrorTap(const ErrorTap&) = delete;
+  ErrorTap& operator=(const ErrorTap&) = delete;
+  const std::string& first() const { return first_; }
+
+ private:
+  engine::Log::Sink previous_;
+  std::string first_;
+};
+
+}  // namespace
+
+std::string Replay(playkit::PlayKit& kit, const std::vector<int>& order, int* retaps) {
+  ErrorTap errors;
+  std::string failed = PlayOrder(kit, order, retaps);
+  if (failed.empty() && !errors.first().empty()) failed = "the game logged an error: " + errors.first();
+  return failed;
+}
+
+std::string PlayOrder(playkit::PlayKit& kit, const std::vector<int>& order, int* retaps) {
   const std::vector<Ring*>& bands = kit.AllBands();
   for (size_t step = 0; step < order.size(); ++step) {
     Ring& band = *bands[static_cast<size_t>(order[step])];
@@ -132,6 +187,7 @@ std::string Replay(playkit::PlayKit& kit, const std::vector<int>& order) {
       // player's second tap comes after that.
       kit.WaitForRest(8.0f);
       post = tapFree();
+      if (retaps) ++*retaps;
     }
     if (!post) return at + ": neither post takes a free tap";
     if (stillOnBoard()) return at + ": the tap on its " + (post->isHead ? "head" : "end") + " post did not free it";
@@ -156,8 +212,12 @@ Report CheckTemplate(const std::string& path, const Options& options) {
     r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     return r;
   };
+  // One game scene serves the searches: a template is read and expanded once per scene, and a
+  // level loaded again starts afresh. A replay gets a scene of its own.
+  std::unique_ptr<playkit::PlayKit> searchKit;
   for (unsigned seed : options.seeds) {
-    playkit::PlayKit kit;
+    if (!searchKit) searchKit = std::make_unique<playkit::PlayKit>();
+    playkit::PlayKit& kit = *searchKit;
     try {
       kit.Load(path, seed);
     } catch (const std::exception& e) {
@@ -168,6 +228,11 @@ Report CheckTemplate(const std::string& path, const Options& options) {
     if (r.seedsTried == 0) {
       r.bands = p.Bands();
       r.layers = LayersHoldingBands(*kit.Level().RingManager(), kit.AllBands());
+      if (std::string outside = OutOfView(kit.AllBands()); !outside.empty()) {
+        r.fault = outside;
+        r.seedsTried = 1;
+        return finish();
+      }
       std::vector<int> stuck = TapOrderSearch::NeverFree(p);
       if (!stuck.empty()) {
         std::string names;
@@ -180,14 +245,22 @@ Report CheckTemplate(const std::string& path, const Options& options) {
       }
     }
     ++r.seedsTried;
+    const auto s0 = std::chrono::steady_clock::now();
     TapOrderSearch::Result found = TapOrderSearch::Search(p, options.maxNodes);
+    r.searchSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - s0).count();
     r.nodes += found.nodes;
     r.maxSeedNodes = std::max(r.maxSeedNodes, found.nodes);
     if (found.gaveUp) ++r.seedsGivenUp;
     if (!found.order) continue;
     if (options.replays < 0 || r.replayed < options.replays) {
       const auto r0 = std::chrono::steady_clock::now();
-      const std::string failed = Replay(kit, *found.order);
+      // One game scene at a time: the engine's systems belong to the current runtime.
+      searchKit.reset();
+      playkit::PlayKit play;
+      play.Load(path, seed);
+      std::string failed;
+      if (ReadPuzzle(play).colour != p.colour) failed = "the colours differ from the searched level's";
+      else failed = Replay(play, *found.order, &r.retaps);
       r.replaySeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - r0).count();
       ++r.replayed;
       if (!failed.empty()) {
@@ -203,14 +276,16 @@ Report CheckTemplate(const std::string& path, const Options& options) {
 
 std::string Line(const Report& r) {
   char buf[256];
-  std::snprintf(buf, sizeof buf, "%-28s bands %3d  layers %d  won %2d/%-2d  moves %3d  nodes %7ld  %6.2f s (replay %5.2f s)",
-                r.path.c_str(), r.bands, r.layers, r.seedsWon, r.seedsTried, r.moves, r.nodes, r.seconds,
-                r.replaySeconds);
+  std::snprintf(buf, sizeof buf, "%-28s bands %3d  layers %d  won %2d/%-2d  moves %3d  nodes %7ld (max %6ld)  %6.2f s "
+                "(search %5.2f s, replay %5.2f s)",
+                r.path.c_str(), r.bands, r.layers, r.seedsWon, r.seedsTried, r.moves, r.nodes, r.maxSeedNodes,
+                r.seconds, r.searchSeconds, r.replaySeconds);
   std::string line = buf;
   if (!r.fault.empty()) line += "  FAULT: " + r.fault;
-  else if (r.seedsWon == 0)
-    line += r.seedsGivenUp > 0 ? "  NEVER WON (search gave up on " + std::to_string(r.seedsGivenUp) + " seeds)"
-                               : "  NEVER WON";
+  else if (r.seedsWon == 0) line += "  NEVER WON";
+  if (r.retaps > 0) line += "  (" + std::to_string(r.retaps) + " taps waited for a band to slide off)";
+  // A seed not won may still be winnable when the search ran out of budget.
+  if (r.seedsGivenUp > 0) line += "  (search gave up on " + std::to_string(r.seedsGivenUp) + " seeds)";
   return line;
 }
 

@@ -32,11 +32,15 @@ struct Report {
   int replayed = 0;
   // Of the first seed won.
   int moves = 0;
+  // Search states over all seeds, and the most for one seed.
   long nodes = 0;
   long maxSeedNodes = 0;
   int seedsGivenUp = 0;
   double seconds = 0.0;
+  double searchSeconds = 0.0;
   double replaySeconds = 0.0;
+  // Replayed taps that had to wait for a leaving band to slide off.
+  int retaps = 0;
 
   bool Ok() const { return fault.empty() && seedsWon > 0; }
 };
@@ -45,9 +49,13 @@ struct Report {
 Puzzle ReadPuzzle(playkit::PlayKit& kit);
 // Plays `order` (band indexes) through the pointer; empty when the game ends Completed, else
 // what went wrong.
-std::string Replay(playkit::PlayKit& kit, const std::vector<int>& order);
+// A tap on a post whose spot a band that has just left still covers is made again once that band
+// has slid off; `retaps` counts those.
+std::string PlayOrder(playkit::PlayKit& kit, const std::vector<int>& order, int* retaps = nullptr);
+// PlayOrder, and an error the game logs meanwhile is a fault too.
+std::string Replay(playkit::PlayKit& kit, const std::vector<int>& order, int* retaps = nullptr);
 Report CheckTemplate(const std::string& path, const Options& options);
-// One line: path, bands, layers, seeds won of tried, moves, time; the fault if any.
+// One line: path, bands, layers, seeds won of tried, moves, search states, time; the fault if any.
 std::string Line(const Report& r);
 
 }  // namespace levelcheck

@@ -1,7 +1,8 @@
-// levelcheck [--seeds N] [--replays K] [--max-nodes M] [--quiet] [template ...]
+// levelcheck [--seeds N] [--replays K|all] [--max-nodes M] [--part K/N] [--verbose] [template ...]
 // Checks every template (default: the level list of the game scene): contract, a winning tap
-// order per colour seed, and that order replayed through the game. Exit 1 when a template is
-// faulty or never won, 2 on bad options.
+// order per colour seed, and that order replayed through the game. --part K/N checks templates
+// K, K+N, K+2N ... of the list (from 1), so that parts can run side by side. Exit 1 when a
+// template is faulty or never won, 2 on bad options.
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -26,14 +27,17 @@ std::vector<std::string> ShippedLevelList() {
       for (const engine::Json& c : obj["components"])
         if (c.value("type", "") == "LevelManager" && c.contains("levelList"))
           for (const engine::Json& p : c["levelList"]) out.push_back(p.get<std::string>());
-    if (obj.contains("children"))
-      for (const engine::Json& child : obj["children"]) todo.push_back(&child);
+    // A scene document lists its objects; an object lists its children.
+    for (const char* key : {"objects", "children"})
+      if (obj.contains(key))
+        for (const engine::Json& child : obj[key]) todo.push_back(&child);
   }
   return out;
 }
 
 int Usage() {
-  std::cerr << "usage: levelcheck [--seeds N] [--replays K|all] [--max-nodes M] [--verbose] [template ...]\n";
+  std::cerr << "usage: levelcheck [--seeds N] [--replays K|all] [--max-nodes M] [--part K/N] [--verbose] "
+               "[template ...]\n";
   return 2;
 }
 
@@ -43,6 +47,7 @@ int main(int argc, char** argv) {
   levelcheck::Options options;
   std::vector<std::string> paths;
   bool verbose = false;
+  int part = 1, parts = 1;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
@@ -59,6 +64,9 @@ int main(int argc, char** argv) {
       const char* v = next();
       if (!v || std::atol(v) < 1) return Usage();
       options.maxNodes = std::atol(v);
+    } else if (a == "--part") {
+      const char* v = next();
+      if (!v || std::sscanf(v, "%d/%d", &part, &parts) != 2 || parts < 1 || part < 1 || part > parts) return Usage();
     } else if (a == "--verbose") {
       verbose = true;
     } else if (a.rfind("--", 0) == 0) {
@@ -77,6 +85,12 @@ int main(int argc, char** argv) {
   if (paths.empty()) {
     std::cerr << "levelcheck: no templates\n";
     return 1;
+  }
+  if (parts > 1) {
+    std::vector<std::string> mine;
+    for (size_t i = static_cast<size_t>(part - 1); i < paths.size(); i += static_cast<size_t>(parts))
+      mine.push_back(paths[i]);
+    paths = mine;
   }
   int bad = 0;
   double total = 0.0;

@@ -187,7 +187,7 @@ def plate_obj(name, cx, cz, w, d):
 
 def plates_for(bands, split):
     """One plate under every band end, or two side by side when the board splits at x = 0."""
-    margin = LOOP_REACH + 0.17
+    margin = LOOP_REACH + 0.12
     pts = [p for a, b, _ in bands for p in (a, b)]
     def box(ps):
         x0, x1 = min(p[0] for p in ps) - margin, max(p[0] for p in ps) + margin
@@ -258,49 +258,50 @@ def level_doc(n, bands, layers, slots, bottles, open_bottles, colours, split=Fal
 
 # ---- The shipped set ----
 
-# (bands, layers, share, slots, bottles, open bottles, colours, grid step, columns, rows, min and
-#  max band length, split plates, hard)
+# (bands, layers, share, slots, bottles, open bottles, colours (0 over 44 bands: the ratio rule),
+#  grid step, columns, rows, min and max band length, split plates, hard). The level path marks
+#  every fifth level hard, and so does this table.
 LEVELS = {
     2: (6, 1, 0.0, 5, 2, 2, 2, 0.8, 5, 4, 1.55, 1.65, False, False),
     3: (9, 2, 0.3, 5, 2, 2, 3, 0.8, 5, 5, 1.55, 1.7, False, False),
     4: (12, 2, 0.4, 5, 2, 2, 3, 0.7, 7, 6, 1.35, 1.45, False, False),
-    5: (12, 2, 0.7, 4, 2, 2, 3, 0.7, 7, 6, 1.35, 1.45, True, True),
-    6: (15, 2, 0.5, 5, 2, 2, 3, 0.7, 7, 6, 1.35, 2.15, False, False),
-    7: (15, 3, 0.5, 5, 2, 2, 4, 0.7, 7, 6, 1.35, 2.15, False, False),
+    5: (12, 2, 0.7, 4, 2, 2, 4, 0.7, 7, 6, 1.35, 1.45, True, True),
+    6: (15, 2, 0.5, 5, 2, 2, 4, 0.7, 7, 6, 1.35, 2.15, False, False),
+    7: (15, 3, 0.5, 5, 3, 2, 4, 0.7, 7, 6, 1.35, 2.15, False, False),
     8: (18, 2, 0.5, 5, 3, 2, 4, 0.7, 7, 6, 1.35, 1.6, True, False),
-    9: (18, 3, 0.6, 5, 2, 2, 4, 0.7, 7, 6, 1.35, 1.6, False, False),
-    10: (21, 3, 0.7, 4, 3, 2, 4, 0.7, 7, 6, 1.35, 1.6, False, True),
-    11: (21, 3, 0.5, 5, 2, 2, 4, 0.57, 9, 8, 1.1, 1.75, True, False),
-    12: (21, 3, 0.6, 5, 3, 2, 4, 0.57, 9, 8, 1.1, 1.75, False, False),
-    13: (24, 3, 0.5, 5, 2, 2, 4, 0.57, 9, 8, 1.1, 1.75, False, False),
+    9: (18, 3, 0.6, 5, 2, 2, 5, 0.7, 7, 6, 1.35, 1.6, False, False),
+    10: (21, 3, 0.7, 4, 2, 1, 4, 0.7, 7, 6, 1.35, 1.6, False, True),
+    11: (21, 3, 0.5, 5, 2, 2, 5, 0.57, 9, 8, 1.1, 1.75, True, False),
+    12: (21, 3, 0.6, 5, 3, 2, 5, 0.57, 9, 8, 1.1, 1.75, False, False),
+    13: (24, 3, 0.5, 4, 2, 2, 5, 0.57, 9, 8, 1.1, 1.75, False, False),
     14: (24, 3, 0.6, 5, 3, 2, 5, 0.57, 9, 8, 1.1, 1.75, True, False),
-    15: (24, 3, 0.8, 4, 3, 2, 5, 0.57, 9, 8, 1.1, 1.75, False, True),
-    16: (27, 3, 0.5, 5, 2, 2, 4, 0.57, 9, 8, 1.1, 1.75, False, False),
-    17: (27, 3, 0.6, 5, 3, 2, 5, 0.57, 9, 8, 1.1, 1.75, True, False),
-    18: (27, 3, 0.6, 5, 2, 2, 5, 0.57, 9, 8, 1.1, 1.75, False, False),
-    19: (30, 3, 0.5, 5, 3, 2, 5, 0.57, 9, 8, 1.1, 1.3, False, False),
-    20: (30, 3, 0.8, 4, 3, 2, 5, 0.57, 9, 8, 1.1, 1.3, True, True),
-    21: (30, 3, 0.5, 5, 2, 2, 4, 0.57, 9, 8, 1.1, 1.3, False, False),
-    22: (33, 3, 0.5, 5, 3, 2, 5, 0.57, 9, 8, 1.1, 1.3, False, False),
-    23: (33, 3, 0.6, 5, 3, 2, 5, 0.57, 9, 8, 1.1, 1.3, True, False),
-    24: (33, 3, 0.6, 5, 2, 2, 5, 0.57, 9, 8, 1.1, 1.3, False, False),
-    25: (36, 3, 0.8, 4, 3, 2, 6, 0.57, 9, 8, 1.1, 1.2, False, True),
-    26: (36, 3, 0.5, 5, 3, 2, 5, 0.57, 9, 8, 1.1, 1.2, True, False),
-    27: (36, 3, 0.6, 5, 2, 2, 5, 0.57, 9, 8, 1.1, 1.2, False, False),
-    28: (39, 3, 0.5, 5, 3, 2, 5, 0.57, 9, 8, 1.1, 1.2, False, False),
-    29: (39, 3, 0.6, 5, 3, 2, 6, 0.57, 9, 8, 1.1, 1.2, True, False),
-    30: (39, 3, 0.8, 4, 3, 2, 6, 0.57, 9, 8, 1.1, 1.2, False, True),
-    31: (42, 3, 0.5, 5, 3, 2, 5, 0.57, 9, 8, 1.1, 1.2, False, False),
-    32: (42, 3, 0.6, 5, 3, 2, 6, 0.57, 9, 8, 1.1, 1.2, True, False),
-    33: (42, 3, 0.6, 5, 2, 2, 6, 0.57, 9, 8, 1.1, 1.2, False, False),
-    34: (39, 3, 0.6, 5, 3, 2, 6, 0.57, 9, 8, 1.1, 1.2, False, False),
-    35: (45, 3, 0.6, 5, 3, 2, 0, 0.57, 9, 8, 1.1, 1.2, False, True),
-    36: (42, 3, 0.5, 5, 3, 2, 6, 0.57, 9, 8, 1.1, 1.2, True, False),
-    37: (45, 3, 0.5, 5, 3, 2, 0, 0.57, 9, 8, 1.1, 1.2, False, False),
-    38: (48, 3, 0.6, 5, 3, 2, 0, 0.57, 9, 8, 1.1, 1.2, False, False),
-    39: (45, 3, 0.6, 5, 3, 2, 0, 0.57, 9, 8, 1.1, 1.2, True, False),
-    40: (48, 3, 0.7, 5, 3, 2, 0, 0.57, 9, 8, 1.1, 1.2, False, True),
-    41: (51, 3, 0.6, 5, 3, 2, 0, 0.57, 9, 8, 1.1, 1.2, False, True),
+    15: (24, 3, 0.8, 4, 3, 1, 5, 0.57, 9, 8, 1.1, 1.75, False, True),
+    16: (27, 3, 0.5, 5, 2, 2, 5, 0.57, 9, 8, 1.1, 1.75, False, False),
+    17: (27, 3, 0.6, 4, 3, 2, 6, 0.57, 9, 8, 1.1, 1.75, True, False),
+    18: (27, 3, 0.6, 5, 3, 1, 4, 0.57, 9, 8, 1.1, 1.75, False, False),
+    19: (30, 3, 0.5, 4, 3, 2, 6, 0.57, 9, 8, 1.1, 1.3, False, False),
+    20: (30, 3, 0.8, 4, 3, 1, 6, 0.57, 9, 8, 1.1, 1.3, True, True),
+    21: (30, 3, 0.5, 5, 2, 2, 5, 0.57, 9, 8, 1.1, 1.3, False, False),
+    22: (33, 3, 0.5, 4, 3, 2, 6, 0.57, 9, 8, 1.1, 1.3, False, False),
+    23: (33, 3, 0.6, 5, 3, 1, 5, 0.57, 9, 8, 1.1, 1.3, True, False),
+    24: (33, 3, 0.6, 4, 2, 2, 6, 0.57, 9, 8, 1.1, 1.3, False, False),
+    25: (36, 3, 0.8, 4, 3, 1, 6, 0.57, 9, 8, 1.1, 1.2, False, True),
+    26: (36, 3, 0.5, 5, 3, 2, 6, 0.57, 9, 8, 1.1, 1.2, True, False),
+    27: (36, 3, 0.6, 4, 3, 1, 5, 0.57, 9, 8, 1.1, 1.2, False, False),
+    28: (39, 3, 0.5, 4, 3, 2, 6, 0.57, 9, 8, 1.1, 1.2, False, False),
+    29: (39, 3, 0.6, 5, 3, 1, 6, 0.57, 9, 8, 1.1, 1.2, True, False),
+    30: (39, 3, 0.8, 3, 3, 1, 6, 0.57, 9, 8, 1.1, 1.2, False, True),
+    31: (42, 3, 0.5, 4, 3, 2, 6, 0.57, 9, 8, 1.1, 1.2, False, False),
+    32: (42, 3, 0.6, 4, 3, 1, 6, 0.57, 9, 8, 1.1, 1.2, True, False),
+    33: (42, 3, 0.6, 4, 2, 2, 7, 0.57, 9, 8, 1.1, 1.2, False, False),
+    34: (39, 3, 0.6, 4, 3, 1, 7, 0.57, 9, 8, 1.1, 1.2, False, False),
+    35: (45, 3, 0.6, 4, 3, 1, 0, 0.57, 9, 8, 1.1, 1.2, False, True),
+    36: (42, 3, 0.5, 4, 3, 2, 7, 0.57, 9, 8, 1.1, 1.2, True, False),
+    37: (45, 3, 0.5, 4, 3, 2, 0, 0.57, 9, 8, 1.1, 1.2, False, False),
+    38: (48, 3, 0.6, 4, 3, 1, 0, 0.57, 9, 8, 1.1, 1.2, False, False),
+    39: (45, 3, 0.6, 4, 3, 1, 0, 0.57, 9, 8, 1.1, 1.2, True, False),
+    40: (48, 3, 0.7, 3, 3, 1, 0, 0.57, 9, 8, 1.1, 1.2, False, True),
+    41: (51, 3, 0.6, 3, 3, 1, 0, 0.57, 9, 8, 1.1, 1.2, False, False),
 }
 LAST_LEVEL = max(LEVELS)
 PATH_ENTRIES = 60
@@ -322,7 +323,7 @@ def make_level(n):
 
 
 def level_path():
-    hard = {n for n, spec in LEVELS.items() if spec[-1]}
+    hard = {n for n, row in LEVELS.items() if row[-1]}
     entries = []
     for i in range(1, PATH_ENTRIES + 1):
         # Past the last template the game picks templates at random: every fifth stays marked.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 
 #include "engine/assets/AssetError.h"
@@ -72,6 +73,26 @@ bool AllAtRest(LevelMessage& level) {
   return true;
 }
 
+// While a wait runs nothing looks at the pictures: the cameras draw no layer, which saves most of
+// a headless frame. Taps run with the cameras as they were.
+class UndrawnFrames {
+ public:
+  UndrawnFrames() {
+    for (engine::Camera* cam : engine::Camera::allCameras()) {
+      saved_.push_back({cam, cam->cullingMask});
+      cam->cullingMask = 0;
+    }
+  }
+  ~UndrawnFrames() {
+    for (auto& [cam, mask] : saved_) cam->cullingMask = mask;
+  }
+  UndrawnFrames(const UndrawnFrames&) = delete;
+  UndrawnFrames& operator=(const UndrawnFrames&) = delete;
+
+ private:
+  std::vector<std::pair<engine::Camera*, int>> saved_;
+};
+
 }  // namespace
 
 PlayKit::PlayKit() {
@@ -93,10 +114,14 @@ PlayKit::PlayKit() {
 PlayKit::~PlayKit() { GameManager::gameState = GameState::Ready; }
 
 void PlayKit::Load(const std::string& templatePath, unsigned seed) {
-  try {
-    LevelTemplate::Load(templatePath);
-  } catch (const engine::AssetError& e) {
-    throw std::runtime_error(e.what());
+  // The level manager logs a template's fault and goes on; asked first, the loader names it.
+  if (std::find(checked_.begin(), checked_.end(), templatePath) == checked_.end()) {
+    try {
+      LevelTemplate::Load(templatePath);
+    } catch (const engine::AssetError& e) {
+      throw std::runtime_error(e.what());
+    }
+    checked_.push_back(templatePath);
   }
   auto& levels = FuncManager::GetManager<LevelManager>();
   levels.levelList = {templatePath};
@@ -112,6 +137,7 @@ void PlayKit::Load(const std::string& templatePath, unsigned seed) {
   for (const auto& r : Level().RingManager()->rings)
     if (r) allBands_.push_back(r.get());
   // Posts take their first frame; contacts at shared spots are found.
+  UndrawnFrames undrawn;
   Frames(3);
 }
 
@@ -120,17 +146,19 @@ void PlayKit::Frames(int n) { runtime_.RunFrames(n, kFrameTime); }
 void PlayKit::Seconds(float seconds) { Frames(static_cast<int>(std::ceil(seconds / kFrameTime - 1e-4f))); }
 
 bool PlayKit::WaitForBottles(float maxSeconds) {
-  for (float t = 0.0f; t < maxSeconds; t += kFrameTime) {
+  UndrawnFrames undrawn;
+  for (float t = 0.0f; t < maxSeconds; t += kWaitFrameTime) {
     if (State() != GameState::Playing || BottlesAtRest(Level())) return true;
-    Frames(1);
+    runtime_.RunFrames(1, kWaitFrameTime);
   }
   return false;
 }
 
 bool PlayKit::WaitForRest(float maxSeconds) {
-  for (float t = 0.0f; t < maxSeconds; t += kFrameTime) {
+  UndrawnFrames undrawn;
+  for (float t = 0.0f; t < maxSeconds; t += kWaitFrameTime) {
     if (AllAtRest(Level())) return true;
-    Frames(1);
+    runtime_.RunFrames(1, kWaitFrameTime);
   }
   return false;
 }

@@ -3,7 +3,6 @@
 // template is loaded through the level manager as the current level with a given colour seed,
 // and posts are tapped through the pointer (screen point, input queue, event system, colliders)
 // with frames advanced at a fixed step, as a player's taps would be.
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +20,9 @@ namespace playkit {
 class PlayKit {
  public:
   static constexpr float kFrameTime = 1.0f / 60.0f;
+  // Waits run at this frame time, a slow device's frame rate that the game must stand, and with
+  // the cameras drawing nothing: most of a headless frame is the draw list.
+  static constexpr float kWaitFrameTime = 1.0f / 20.0f;
 
   // Boots the game scene; throws std::runtime_error when it cannot.
   PlayKit();
@@ -31,6 +33,7 @@ class PlayKit {
   // Loads the template (a path below the asset roots, or absolute) with the level contract
   // enforced, seeds the colours with `seed`, puts the game in play and lets the posts find their
   // shared spots. Throws std::runtime_error naming the template's fault when it cannot be loaded.
+  // Loading again replaces the level, as the level manager does.
   void Load(const std::string& templatePath, unsigned seed);
 
   void Frames(int n);
@@ -60,6 +63,8 @@ class PlayKit {
  private:
   engine::Runtime runtime_;
   std::vector<Ring*> allBands_;
+  // Templates already checked in this scene.
+  std::vector<std::string> checked_;
 };
 
 }  // namespace playkit
