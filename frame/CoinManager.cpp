@@ -1,5 +1,7 @@
 #include "frame/CoinManager.h"
 
+#include <algorithm>
+
 #include "engine/arch/TypeEventSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -104,7 +106,9 @@ void CoinManager::UpdateMoney() {
 }
 
 void CoinManager::OnCoinLanded(int coin) {
-  inFlight_ -= moneyRatio * static_cast<float>(coin);
+  // Coins written off earlier (their panel was hidden) may still land: never below nothing in the
+  // air, so the HUD never shows more than the balance.
+  inFlight_ = std::max(0.0f, inFlight_ - moneyRatio * static_cast<float>(coin));
   RefreshText();
   engine::TypeEventSystem::Global().Send(UpdateAllUIEvent{});
 }

@@ -2,6 +2,7 @@
 // The only way to change the coin balance and to fly coins to the HUD counter. A payment is
 // committed to the balance (and saved) when it is made; the flying coins move only the number
 // the HUD shows, so quitting mid-flight loses nothing.
+#include <algorithm>
 #include <functional>
 #include <glm/glm.hpp>
 #include <memory>
@@ -45,7 +46,8 @@ class CoinManager : public SingletonManager<CoinManager> {
   // Stores and saves the balance, refreshes the HUD and sends UpdateMoney (also when unchanged).
   void SetCoin(float value);
   // What the HUD shows: the balance less what is still flying towards it.
-  float DisplayedCoin() const { return Coin() - inFlight_; }
+  // Never below nothing: a spend while a payment is still landing shows 0, then the coins rise.
+  float DisplayedCoin() const { return std::max(0.0f, Coin() - inFlight_); }
 
   // Coin += moneyRatio * value, at once.
   void AddCoin(float value);

@@ -30,6 +30,7 @@ void GuideHand::FadeTo(float alpha, float time, bool thenDeactivate) {
 void GuideHand::Hide(float time) { FadeTo(0.0f, time, true); }
 
 void GuideHand::Show(float time) {
+  shown_ = true;
   gameObject().SetActive(true);
   FadeTo(1.0f, time, false);
 }

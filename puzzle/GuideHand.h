@@ -25,8 +25,13 @@ class GuideHand : public engine::Component {
 
  protected:
   void Awake() override;
-  void Start() override { Hide(0.0f); }
+  // Starts hidden, unless it was shown before its first frame (an inactive hand first switched
+  // on by Show gets its first frame only then).
+  void Start() override {
+    if (!shown_) Hide(0.0f);
+  }
 
  private:
+  bool shown_ = false;
   void FadeTo(float alpha, float time, bool thenDeactivate);
 };

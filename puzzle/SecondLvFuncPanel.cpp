@@ -144,15 +144,21 @@ void SecondLvFuncPanel::OnAdBtnClick() {
                                   GameManager::gameState != GameState::Fail &&
                                   GameManager::gameState != GameState::Completed;
         if (!rewarded) {
-          // Nothing is paid or counted; the popup stays open for another try.
-          if (p && p->isOpen() && p->opening_ == opening) p->DecidePayingButtons();
+          // Nothing is paid or counted; whatever the popup shows now may be paid for again.
+          if (p && p->isOpen()) p->DecidePayingButtons();
           return;
         }
         if (!stillPlaying) {
           engine::Log::Warning("booster video rewarded after its level ended; nothing applied");
+          if (p && p->isOpen()) p->DecidePayingButtons();
           return;
         }
-        if (p && p->isOpen() && p->opening_ == opening) p->Hide();
+        if (p && p->isOpen()) {
+          // The popup of this purchase closes; another booster's popup opened meanwhile stays,
+          // and may be paid for again now that no video runs.
+          if (p->opening_ == opening) p->Hide();
+          else p->DecidePayingButtons();
+        }
         purchase.Invoke();
       },
       placement);

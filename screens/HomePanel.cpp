@@ -39,7 +39,11 @@ void HomePanel::Awake() {
 
 void HomePanel::InitSDK() {
   try {
-    SDKManager::Instance().WhenReady([this] { Init(); });
+    // The SDK outlives this scene: the queued set-up must not reach a destroyed panel.
+    engine::Ref<HomePanel> self(this);
+    SDKManager::Instance().WhenReady([self] {
+      if (HomePanel* panel = self.get()) panel->Init();
+    });
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("SDK实例化失败:") + e.what());
     Init();

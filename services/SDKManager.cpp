@@ -30,6 +30,11 @@ void SDKManager::OnReady(const Action& readyAction) {
     if (action) action();
 }
 
+void SDKManager::InitFailed() {
+  // The game runs on without the SDK: whatever waited for it is set up now.
+  OnReady(nullptr);
+}
+
 void SDKManager::WhenReady(Action action) {
   if (!action) return;
   if (ready_)
@@ -51,6 +56,9 @@ void SDKManager::ShowRewardVideo(ADInterface::RewardCallback callBack, const std
     adModule->ShowRewardVideo(once, placement);
   } catch (const std::exception& e) {
     engine::Log::Error("rewarded video " + placement + ": " + e.what());
+    once(false);
+  } catch (...) {
+    engine::Log::Error("rewarded video " + placement + ": an exception that is not a std::exception");
     once(false);
   }
 }

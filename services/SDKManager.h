@@ -28,6 +28,8 @@ class SDKManager : public Singleton<SDKManager> {
   bool IsReady() const { return ready_; }
   // Runs `action` now when the analytics module is ready, else once it reports ready.
   void WhenReady(Action action);
+  // After a failed Init: runs what waits for the SDK, so the game sets itself up without it.
+  void InitFailed();
 
   // The ad module's answer; false without a module.
   bool IsRewardedAdReady();

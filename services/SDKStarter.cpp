@@ -23,5 +23,6 @@ void SDKStarter::Awake() {
   } catch (const std::exception& e) {
     // The game runs on without analytics rather than not at all.
     engine::Log::Error(std::string("SDK实例化失败:") + e.what());
+    SDKManager::Instance().InitFailed();
   }
 }

@@ -33,8 +33,16 @@ void AppendFile::AppendLine(std::string_view line) {
     fs::rename(path_, rotatedPath(), ec);
     if (ec) throw StoreError(path_.string() + ": cannot move it to " + rotatedPath().string() + ": " + ec.message());
   }
+  // A line torn by a crash mid-write is closed first, so it cannot swallow this one.
+  bool torn = false;
+  if (fs::file_size(path_, ec) > 0 && !ec) {
+    std::ifstream last(path_, std::ios::binary | std::ios::ate);
+    last.seekg(-1, std::ios::end);
+    torn = last && last.get() != '\n';
+  }
   std::ofstream out(path_, std::ios::binary | std::ios::app);
   if (!out) throw StoreError(path_.string() + ": cannot open for appending: " + std::strerror(errno));
+  if (torn) out.put('\n');
   out.write(line.data(), static_cast<std::streamsize>(line.size()));
   out.put('\n');
   out.flush();

@@ -169,6 +169,16 @@ TEST_F(CoinManagerTest, SpendingDuringAFlightShowsAtOnce) {
   EXPECT_EQ(text->text, "80");
 }
 
+TEST_F(CoinManagerTest, SpendingWhatIsStillFlyingInNeverShowsLessThanNothing) {
+  coins->SetCoin(0.0f);
+  coins->GetCoinUI(source, 50);
+  coins->SetCoin(coins->Coin() - 50.0f);  // the 50-coin rescue, paid while the coins land
+  EXPECT_EQ(coins->Coin(), 0.0f);
+  EXPECT_EQ(text->text, "0");
+  f.Frames(75, kDt);
+  EXPECT_EQ(text->text, "0") << "landing coins never lift the HUD above the balance";
+}
+
 TEST_F(CoinManagerTest, TheDeveloperKeyAddsCoinsOnlyInADeveloperRun) {
   engine::Input::QueueKeyDown(engine::KeyCode::Q);
   f.Frames(2, kDt);

@@ -357,6 +357,8 @@ TEST_F(BoosterTest, AVideoRewardGoesToTheBoosterThatAskedForIt) {
   EXPECT_EQ(clearSlot->canUsedCountText->text, "0/2");
   EXPECT_TRUE(popup->isOpen()) << "the ClearSlot offer is still on screen";
   EXPECT_EQ(popup->titleText->text, "Clear Slots");
+  // No video runs any more: the offer on screen can be paid for.
+  EXPECT_TRUE(PopupBtn("AdBtn").interactable());
 }
 
 TEST_F(BoosterTest, ThePopupClosesAtTheEndOfTheLevelAndALateRewardIsDropped) {

@@ -34,6 +34,18 @@ TEST(AppendFile, LinesGoInOrderAndTheFoldersAreMade) {
   EXPECT_EQ(file.rotatedPath(), dir / "a/b/events.1.ndjson");
 }
 
+TEST(AppendFile, ALineTornByACrashIsClosedBeforeTheNextOne) {
+  storetest::TempDir dir;
+  AppendFile file(dir / "events.ndjson", 1024);
+  file.AppendLine("whole");
+  {
+    std::ofstream torn(file.path(), std::ios::binary | std::ios::app);
+    torn << "{\"event\":\"le";  // the write a crash cut short
+  }
+  file.AppendLine("next");
+  EXPECT_EQ(Lines(file.path()), (std::vector<std::string>{"whole", "{\"event\":\"le", "next"}));
+}
+
 // Each line is 9 bytes with its newline, so a cap of 20 holds two and the third rotates.
 TEST(AppendFile, AFullFileMovesAsideAndOnlyOneOlderGenerationStays) {
   storetest::TempDir dir;
