@@ -103,13 +103,11 @@ void RewardedVideoOverlay::Finish(bool rewarded) {
 }
 
 void RewardedVideoOverlay::OnDestroy() {
-  // Destroyed with its scene before the video ended: the request still gets its one answer, no
-  // reward, so a caller that outlives the scene is not left waiting (callers guard their objects).
+  // Destroyed with its scene before the video ended: whoever asked went with the scene, so
+  // nobody is called back; the stand-in still learns that nothing is showing any more.
   if (!done_ && finished_) {
-    engine::Log::Info("rewarded video ended with its scene; answered without a reward");
+    engine::Log::Info("rewarded video ended with its scene; no answer is sent");
     done_ = true;
-    Finished finished = std::move(finished_);
     finished_ = nullptr;
-    finished(false);
   }
 }
