@@ -14,6 +14,7 @@
 #include "puzzle/GuideHand.h"
 #include "screens/HomePanel.h"
 #include "screens/LevelPanel.h"
+#include "screens/MenuPanel.h"
 #include "screens/NextLevelPanel.h"
 #include "screens/RestartPanel.h"
 #include "screens/SettingPanel.h"
@@ -31,9 +32,12 @@ int TotalLevelNum() {
   return mgr->GlobalModel().TotalLevelNum().Value();
 }
 
-// An end panel never opens over the home screen: a level that ends behind it (a band still
-// flying when the player went home) is left for the next play to replace.
-bool HomeIsUp() { return UIManager::HasPanel<HomePanel>() && UIManager::GetPanel<HomePanel>().ShowIng; }
+// An end panel never opens over the home hub (home, or any page of its tab bar): a level that
+// ends behind it (a band still flying when the player went home) is left for the next play.
+bool HomeIsUp() {
+  if (UIManager::HasPanel<MenuPanel>() && UIManager::GetPanel<MenuPanel>().ShowIng) return true;
+  return UIManager::HasPanel<HomePanel>() && UIManager::GetPanel<HomePanel>().ShowIng;
+}
 
 }  // namespace
 
@@ -67,6 +71,9 @@ void GameManager::ChangeGameState(GameState state) {
       // The win is saved before anything else can fail, so a faulty report never loses it.
       const int won = TotalLevelNum();
       FuncManager::GetManager<LevelManager>().AddLevelIndex();
+      // The path on the home screen follows the counters, also for a level won behind it.
+      if (UIManager::HasPanel<HomePanel>())
+        if (::SelectLevel* path = UIManager::GetPanel<HomePanel>().SelectLevel()) path->UpdateLevel();
       try {
         if (auto& module = SDKManager::Instance().dataAnalyticsModule)
           module->NotifyLevelCompleted(won, nullptr);

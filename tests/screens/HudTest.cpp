@@ -72,7 +72,7 @@ TEST(HudButtons, HomeBringsTheTabBarAndHomeOverTheRunningLevel) {
 
 // Whether an end panel opens 1.5 s after the level ends, by when the player went home.
 TEST(HudButtons, GoingHomeCallsOffTheEndPanels) {
-  enum class Home { Never, AfterTheEnd, BeforeTheEnd };
+  enum class Home { Never, AfterTheEnd, BeforeTheEnd, OnTheShopPage };
   struct Case {
     GameState end;
     Home home;
@@ -85,12 +85,22 @@ TEST(HudButtons, GoingHomeCallsOffTheEndPanels) {
       {GameState::Completed, Home::AfterTheEnd, false},
       {GameState::Fail, Home::BeforeTheEnd, false},
       {GameState::Completed, Home::BeforeTheEnd, false},
+      // The hub's other pages hide the home panel but keep the level running under the tab bar.
+      {GameState::Fail, Home::OnTheShopPage, false},
+      {GameState::Completed, Home::OnTheShopPage, false},
   };
   for (const Case& c : cases) {
     ScreensScene s;
     s.Start();
     ASSERT_EQ(GameManager::gameState, GameState::Playing);
     if (c.home == Home::BeforeTheEnd) s.hudHome->Press();  // a band still flying ends the level
+    if (c.home == Home::OnTheShopPage) {
+      s.hudHome->Press();
+      s.shopTab->m_Btn->Press();
+      s.Seconds(0.5f);
+      ASSERT_TRUE(s.shop->ShowIng);
+      ASSERT_FALSE(s.home->ShowIng);
+    }
     s.f.gameManager->ChangeGameState(c.end);
     s.Seconds(0.5f);
     if (c.home == Home::AfterTheEnd) {
@@ -129,3 +139,16 @@ TEST(HudButtons, PlayAfterGoingHomeFromAWonLevelStartsTheNextOne) {
 }
 
 }  // namespace
+
+TEST(HudButtons, AWinBehindTheHomeScreenMovesThePathOnToTheNextLevel) {
+  ScreensScene s({.totalLevel = 2});
+  s.Start();
+  s.hudHome->Press();
+  ASSERT_TRUE(s.home->ShowIng);
+  EXPECT_EQ(s.playText->text, "Level 2");
+  s.f.gameManager->ChangeGameState(GameState::Completed);  // a band still flying wins the level
+  s.Seconds(2.0f);
+  EXPECT_EQ(s.playText->text, "Level 3");
+  s.play->Press();
+  EXPECT_EQ(s.title->text, "Level 3");
+}
