@@ -260,17 +260,37 @@ void ReceiveLinkObj::Leave() {
 }
 
 void ReceiveLinkObj::StarStep() {
+  if (!gameObject().activeInHierarchy()) return;  // its level was put away mid-break
   // The row may outlive this bottle (it breaks while the stars are still in the air).
   engine::Ref<LevelMessage> level = levelMessage;
   CollectBtn::FlyStars(transform().position(), [level](CollectBtn* button) {
     ReceiveLinkObjMgr* row = level ? level->ReceiveLinkObjMgr() : nullptr;
-    if (!row) return;
+    // Stars of a level put away before they landed say nothing of the level now in play.
+    if (!row || !row->gameObject().activeInHierarchy()) return;
     row->UpdateCurrentCount();
     if (button) button->UpdateProgress(row->GetColorsCount());
   }, &gameObject());
 }
 
 void ReceiveLinkObj::Break() {
+  // A bottle of a level put away mid-break goes quietly: its effects would play over the next.
+  if (gameObject().activeInHierarchy()) BreakEffects();
+
+  // Nothing of this bottle may keep running on a pooled, inactive object.
+  engine::Tweens::Kill(&transform());
+  engine::Tweens::Kill(this);
+  shakeTween = {};
+
+  // Its bands go with it, back to their pool: a bottle handed out again starts empty.
+  for (Ring* copy : GetComponentsInChildren<Ring>(true)) copy->gameObject().SetActive(false);
+
+  std::vector<std::function<void()>> listeners = fullCallback;
+  for (auto& fn : listeners)
+    if (fn) fn();
+  gameObject().SetActive(false);
+}
+
+void ReceiveLinkObj::BreakEffects() {
   const glm::vec3 at = transform().position();
   const ColorTypeToColor* entry = Palette(colorType_);
 
@@ -300,19 +320,6 @@ void ReceiveLinkObj::Break() {
 
   if (AudioManager* audio = Manager<AudioManager>()) audio->PlayAudioEffect(AudioClipType::BottleBroken, 1.0f, false);
   CustomTools::Vibrate().Trigger(IVibrate::VibrateType::VibrateShort, -1);
-
-  // Nothing of this bottle may keep running on a pooled, inactive object.
-  engine::Tweens::Kill(&transform());
-  engine::Tweens::Kill(this);
-  shakeTween = {};
-
-  // Its bands go with it, back to their pool: a bottle handed out again starts empty.
-  for (Ring* copy : GetComponentsInChildren<Ring>(true)) copy->gameObject().SetActive(false);
-
-  std::vector<std::function<void()>> listeners = fullCallback;
-  for (auto& fn : listeners)
-    if (fn) fn();
-  gameObject().SetActive(false);
 }
 
 void ReceiveLinkObj::OnDisable() { fullCallback.clear(); }

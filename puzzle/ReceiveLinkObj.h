@@ -72,6 +72,7 @@ class ReceiveLinkObj : public engine::Component, public IPoolInit {
 
  private:
   void Break();
+  void BreakEffects();
   void StarStep();
   void WriteWeight(int index, float weight);
 

@@ -101,6 +101,8 @@ void ReceiveObjPos::ChangeReceiveObj() {
   // Outside play the place still lets go of its broken bottle, so a dead full bottle can never
   // hold back the loss test; the refill waits until play resumes.
   CurrentReceiveObj.reset();
+  // A level put away while its bottle broke takes no replacement from its queue.
+  if (!gameObject().activeInHierarchy()) return;
   if (GameManager::gameState != GameState::Playing) {
     refillPending_ = true;
     return;

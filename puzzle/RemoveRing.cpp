@@ -7,11 +7,11 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "frame/NameCode.h"
-#include "puzzle/LevelContext.h"
 #include "puzzle/LevelMessage.h"
 #include "puzzle/RingAni.h"
 #include "puzzle/RingManager.h"
 #include "puzzle/Slot.h"
+#include "puzzle/SlotMgr.h"
 
 void RemoveRing::Init() {
   ringAni.reset(GetComponentInChildren<::RingAni>(true));
@@ -52,10 +52,16 @@ void RemoveRing::TakeDown() {
   try {
     ringDeformCompleted = true;
     transform().SetLocalScale(glm::vec3(1.0f));
-    if (LevelMessage* level = LevelContext::CurrentLevel())
+    // Its own level, not the current one: a restart during the slide has put this one away.
+    LevelMessage* level = gameObject().GetComponentInParent<LevelMessage>();
+    if (level)
       if (RingManager* board = level->RingManager()) board->SetTotalRingCount(board->TotalRingCount() - 1);
-    // A copy seated from the buffer before its band slid off already sits in its bottle.
-    if (seated) return;
+    // A copy seated or parked before its band slid off gets no landing to run the end test, and
+    // its band may have been the last one on the board.
+    if (seated || parked_) {
+      if (level && level->SlotMgr()) level->SlotMgr()->CheckGameState();
+      if (seated) return;
+    }
     if (receiveLinkObj) MoveToReceiveObj(receiveLinkObj, false);
     else MoveToSlot();
   } catch (const std::exception& e) {

@@ -238,6 +238,9 @@ void SlotMgr::RebuildUsedSlots() {
 // Seated links take slots just as copies do: counting copies alone, a row full of links would
 // never lose, and the first link seated in a level without bands would win it.
 void SlotMgr::CheckGameState() {
+  // A level put away (restart, home) while its bottles or copies still move decides nothing:
+  // the game state belongs to the level now in play.
+  if (!gameObject().activeInHierarchy()) return;
   ReceiveLinkObjMgr* bottles = levelMessage ? levelMessage->ReceiveLinkObjMgr() : nullptr;
   const size_t held = currentRingList.size() + currentLinkList.size();
   if (held >= totalSlotList_.size() && bottles && bottles->IsAllObjNoFull()) {

@@ -13,6 +13,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "frame/GlobalModelMgr.h"
 #include "frame/LPoolManager.h"
+#include "frame/LevelManager.h"
 #include "frame/NameCode.h"
 #include "frame/RemoveRingEvent.h"
 #include "puzzle/BufferMgr.h"
@@ -273,3 +274,70 @@ TEST_F(ExitTest, ACopySeatedFromTheBufferBeforeItsBandSlidOffIsSeatedOnce) {
 }
 
 }  // namespace
+
+// A level put away (restart, or home then play) while its bands and bottles still move must not
+// reach into the level that replaces it.
+TEST_F(ExitTest, ARestartWhileABandSlidesOffLeavesTheNewLevelWhole) {
+  Start();
+  Ring* band = matching[0];
+  h->TapPost(band->ringAni->pedestalHead.get());
+  h->Seconds(0.25f);
+  ASSERT_TRUE(band->ringAni->IsLeaving());
+  ASSERT_NE(band->removeRing, nullptr) << "still sliding off its posts";
+  h->game.levelManager->RestartLevel();
+  h->Play();
+  h->Frames(2);
+  ASSERT_EQ(h->TotalRingCount(), 6);
+  h->Seconds(2.0f);
+  EXPECT_EQ(h->TotalRingCount(), 6) << "the old band's slide ended on the new level's count";
+  EXPECT_EQ(h->State(), GameState::Playing);
+  h->TapFreeBandsUntilEnd();
+  EXPECT_EQ(h->TotalRingCount(), 0);
+  EXPECT_EQ(h->State(), GameState::Completed);
+}
+
+TEST_F(ExitTest, ARestartJustBeforeTheWinningLandingLeavesTheNewLevelPlaying) {
+  Start();
+  for (Ring* band : matching) h->TapPost(band->ringAni->pedestalHead.get());
+  for (Ring* band : other) h->TapPost(band->ringAni->pedestalHead.get());
+  ReceiveLinkObj* first = h->OpenBottles().front();
+  // The replacement takes the three waiting copies from the slots; stop before the last lands.
+  ReceiveLinkObj* last = nullptr;
+  for (int frame = 0; frame < 600 && !last; ++frame) {
+    h->Frames(1);
+    for (ReceiveLinkObj* b : h->OpenBottles())
+      if (b != first && b->dataCount == 3 && b->aniCount < 3) last = b;
+  }
+  ASSERT_NE(last, nullptr);
+  ASSERT_EQ(h->State(), GameState::Playing);
+  const size_t pulses = h->vibrator->pulses().size();
+
+  h->game.levelManager->RestartLevel();
+  h->Play();
+  h->Seconds(3.0f);
+  EXPECT_EQ(h->State(), GameState::Playing) << "the old level's last landing decided the new one";
+  EXPECT_EQ(h->TotalRingCount(), 6);
+  EXPECT_EQ(h->vibrator->pulses().size(), pulses) << "the old bottle broke loudly over the new level";
+}
+
+TEST_F(ExitTest, ALastBandParkedBeforeItSlidOffStillWins) {
+  Start();
+  ReceiveLinkObj* first = h->OpenBottles().front();
+  for (Ring* band : matching) h->TapPost(band->ringAni->pedestalHead.get());
+  h->TapPost(other[0]->ringAni->pedestalHead.get());
+  h->TapPost(other[1]->ringAni->pedestalHead.get());
+  for (int frame = 0; h->OpenBottles().empty() || h->OpenBottles().front() == first; ++frame) {
+    ASSERT_LT(frame, 600);
+    h->Frames(1);
+  }
+  h->Seconds(0.1f);
+  // The last band goes to a slot and is cleared into the buffer before it has slid off.
+  h->TapPost(other[2]->ringAni->pedestalHead.get());
+  ASSERT_NE(other[2]->removeRing, nullptr);
+  ASSERT_FALSE(other[2]->removeRing->ringDeformCompleted);
+  h->Buffer().CollectSlotRings();
+  h->Seconds(5.0f);
+  EXPECT_EQ(h->TotalRingCount(), 0);
+  EXPECT_TRUE(h->BoardBands().empty());
+  EXPECT_EQ(h->State(), GameState::Completed);
+}
