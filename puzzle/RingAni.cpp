@@ -464,7 +464,9 @@ void RingAni::Complete(bool isHead) {
     RingAni* ani = self.get();
     if (!ani) return;
     Ring* band = ani->ring.get();
-    engine::TypeEventSystem::Global().Send<RemoveRingEvent>(RemoveRingEvent{band});
+    // A band of a level put away during its slide is no news to the level now in play.
+    if (ani->gameObject().activeInHierarchy())
+      engine::TypeEventSystem::Global().Send<RemoveRingEvent>(RemoveRingEvent{band});
     if (band && band->removeRing) {
       RemoveRing* copy = band->removeRing;
       // The copy is the band from now on; the band forgets it, as the pool may hand it out again.

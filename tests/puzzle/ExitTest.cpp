@@ -288,8 +288,12 @@ TEST_F(ExitTest, ARestartWhileABandSlidesOffLeavesTheNewLevelWhole) {
   h->Play();
   h->Frames(2);
   ASSERT_EQ(h->TotalRingCount(), 6);
+  int events = 0;
+  auto off = engine::TypeEventSystem::Global().Register<RemoveRingEvent>([&](const RemoveRingEvent&) { ++events; });
   h->Seconds(2.0f);
   EXPECT_EQ(h->TotalRingCount(), 6) << "the old band's slide ended on the new level's count";
+  EXPECT_EQ(events, 0) << "the old band's exit was announced to the new level";
+  off.UnRegister();
   EXPECT_EQ(h->State(), GameState::Playing);
   h->TapFreeBandsUntilEnd();
   EXPECT_EQ(h->TotalRingCount(), 0);
