@@ -180,10 +180,10 @@ void LevelManager::PreviousLevel() {
   LoadLevel();
 }
 
-void LevelManager::RestartLevel() {
+bool LevelManager::RestartLevel() {
   if (DataAnalyticsInterface* analytics = Analytics("level failed"))
     analytics->LevelFail(Model().TotalLevelNum().Value(), "Level", "Level", "");
-  LoadLevel();
+  return LoadLevel();
 }
 
 void LevelManager::DestoryLevel() {

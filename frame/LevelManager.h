@@ -50,12 +50,12 @@ class LevelManager : public BaseFuncManager {
   // saved). False, with the level on screen left as it is, when there are no templates or the
   // template cannot be loaded (logged with the path).
   bool LoadLevel(const Callback& beforeCallback = nullptr, const Callback& afterCallback = nullptr);
-  void CutLevel() { LoadLevel(); }
+  bool CutLevel() { return LoadLevel(); }
   void AddLevelIndex();
   // Steps the template index and the total level back (not below 1) and loads.
   void PreviousLevel();
   // Reports the failed level, then loads the same template again.
-  void RestartLevel();
+  bool RestartLevel();
   // Deactivates and forgets the loaded instance.
   void DestoryLevel();
 

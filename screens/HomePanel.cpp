@@ -87,10 +87,23 @@ void HomePanel::LoadLevel() {
   Hide();
   UIManager::HidePanel<MenuPanel>();
   UIManager::ShowPanel<LevelPanel>();
-  FuncManager::GetManager<LevelManager>().LoadLevel();
+  if (!FuncManager::GetManager<LevelManager>().LoadLevel()) {
+    BackHomeAfterFailedLoad();
+    return;
+  }
   GameManager* game = GameManager::Instance();
   if (!game) throw engine::SetupError("no GameManager in the scene (starting a level)");
   game->ChangeGameState(GameState::Playing);
+}
+
+void HomePanel::BackHomeAfterFailedLoad() {
+  engine::Log::Warning("the level could not be loaded: it is put away, back to the home screen");
+  UIManager::HidePanel<LevelPanel>();
+  FuncManager::GetManager<LevelManager>().DestoryLevel();
+  UIManager::ShowPanel<MenuPanel>();
+  HomePanel& home = UIManager::GetPanel<HomePanel>();
+  home.Show();
+  if (::SelectLevel* path = home.SelectLevel()) path->UpdateLevel();
 }
 
 void HomePanel::OnPlayBtnClick() {

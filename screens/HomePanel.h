@@ -23,6 +23,9 @@ class HomePanel : public BaseUIManager {
   // With a heart left: the HUD instead of the home screen, the current level, play. Without
   // one: the hearts popup.
   void LoadLevel();
+  // A level that could not be loaded (the loader has logged which template and why) leaves the
+  // player on the home screen, not in a HUD over an empty or finished board.
+  static void BackHomeAfterFailedLoad();
   void OnPlayBtnClick();
   void OnMyCollectBtnClick();
   void LShow() override;

@@ -1,6 +1,7 @@
 #include "screens/NextLevelPanel.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -18,6 +19,7 @@
 #include "frame/UIManager.h"
 #include "puzzle/LevelMessage.h"
 #include "screens/ClickFeedback.h"
+#include "screens/HomePanel.h"
 #include "screens/TransitionPanel.h"
 #include "services/AudioManager.h"
 #include "services/SDKManager.h"
@@ -116,8 +118,13 @@ void NextLevelPanel::GetReward(int rate, Action afterClick) {
 void NextLevelPanel::ChangeLevel() {
   BaseUIManager::Hide();
   FuncManager::GetManager<AudioManager>().PlayAudioEffect(AudioClipType::GetCoin, 1.0f, false);
-  auto cutLevel = [] { FuncManager::GetManager<LevelManager>().CutLevel(); };
-  auto resume = [] {
+  auto loaded = std::make_shared<bool>(false);
+  auto cutLevel = [loaded] {
+    *loaded = FuncManager::GetManager<LevelManager>().CutLevel();
+    if (!*loaded) HomePanel::BackHomeAfterFailedLoad();
+  };
+  auto resume = [loaded] {
+    if (!*loaded) return;
     if (GameManager* game = GameManager::Instance()) game->ChangeGameState(GameState::Playing);
     if (LevelMessage* level = FuncManager::GetManager<LevelManager>().CurrentLevelMessage()) level->ShowChain();
   };

@@ -1,6 +1,7 @@
 #include "screens/RestartPanel.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -241,8 +242,16 @@ void RestartPanel::OnSecPanelShareBtnClick() {
 void RestartPanel::OnRestartBtnClick() {
   ClickFeedback::Full(restartBtn ? &restartBtn->transform() : nullptr);
   Hide();
+  auto loaded = std::make_shared<bool>(false);
   UnderWipe(
-      kWipeTime, kRestartHold, kWipeTime, [] { FuncManager::GetManager<LevelManager>().RestartLevel(); }, Resume,
+      kWipeTime, kRestartHold, kWipeTime,
+      [loaded] {
+        *loaded = FuncManager::GetManager<LevelManager>().RestartLevel();
+        if (!*loaded) HomePanel::BackHomeAfterFailedLoad();
+      },
+      [loaded] {
+        if (*loaded) Resume();
+      },
       DebugName());
 }
 

@@ -195,3 +195,45 @@ TEST(TransitionPanel, ThePictureOfTheWipe) {
 }
 
 }  // namespace
+
+// A template that cannot be loaded (a broken install) leaves the player on the home screen with
+// the loader's message, never in a HUD over an empty or finished board.
+TEST(FailedLevelLoad, EveryRoadIntoALevelFallsBackToTheHomeScreen) {
+  enum class Road { NextLevel, Restart, PlayFromHome };
+  for (Road road : {Road::NextLevel, Road::Restart, Road::PlayFromHome}) {
+    SCOPED_TRACE(static_cast<int>(road));
+    LevelEndScene s({.totalLevel = 3});
+    HomePanel& home = UIManager::GetPanel<HomePanel>();
+    ASSERT_EQ(GameManager::gameState, GameState::Playing);
+    // Template 1 is in play; the next is template 2.
+    s.Levels().levelList[road == Road::NextLevel ? 1 : 0] = "levels/no-such-level.json";
+    switch (road) {
+      case Road::NextLevel:
+        s.Win();
+        LevelEndScene::ButtonBelow(s.Next(), "NextLevelBtn").Press();
+        break;
+      case Road::Restart:
+        s.OpenEveryBottlePlace();
+        s.SetAllowance(ButtonType::AddSlot, 0);
+        s.SetAllowance(ButtonType::ClearSlot, 0);
+        s.Lose();
+        LevelEndScene::ButtonBelow(s.Rescue(), "SecondPanel/RestartBtn").Press();
+        break;
+      case Road::PlayFromHome:
+        LevelEndScene::ButtonBelow(UIManager::GetPanel<LevelPanel>(), "HomeBtn").Press();
+        s.Frames(2);
+        LevelEndScene::ButtonBelow(home, "PlayBtn").Press();
+        break;
+    }
+    s.Seconds(2.5f);
+    EXPECT_FALSE(s.Wipe().IsWiping());
+    EXPECT_TRUE(home.ShowIng);
+    EXPECT_TRUE(UIManager::GetPanel<MenuPanel>().ShowIng);
+    EXPECT_FALSE(UIManager::GetPanel<LevelPanel>().ShowIng);
+    EXPECT_EQ(s.Levels().currentLevel.get(), nullptr) << "the old board was put away";
+    EXPECT_EQ(home.SelectLevel()->levelText->text, road == Road::NextLevel ? "Level 4" : "Level 3");
+    const std::vector<std::string> errors = s.log.Errors();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.front().find("levels/no-such-level.json"), std::string::npos) << errors.front();
+  }
+}
