@@ -50,6 +50,8 @@ void GameManager::ChangeGameState(GameState state) {
   auto& scheduler = engine::Runtime::Current().scheduler();
   switch (state) {
     case GameState::Playing:
+      // An end decided behind the home screen is stale once a level is in play again.
+      KillTween();
       UIManager::GetPanel<LevelPanel>().EnablePauseBtn(true);
       UIManager::GetPanel<FuncBtnPanel>().Show(0.2f);
       break;

@@ -75,7 +75,11 @@ void ReceiveObjPos::OnUnlockClick() {
         if (!place) return;
         place->videoPending_ = false;
         if (place->unlockBtn) place->unlockBtn->SetInteractable(true);
-        if (granted) place->UnLock();
+        // A reward that comes once play has stopped (a loss decided during the video, a level
+        // put away) opens nothing: the rescue may be offering this very place for its price.
+        const bool stillPlaying =
+            GameManager::gameState == GameState::Playing && place->gameObject().activeInHierarchy();
+        if (granted && stillPlaying) place->UnLock();
       },
       NameCode::pmBoxUnlock);
 }

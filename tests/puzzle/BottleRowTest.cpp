@@ -254,6 +254,21 @@ TEST_F(BottleRowVideo, ButtonActsOnlyWhilePlayingButTheRescueAlwaysOpens) {
   EXPECT_TRUE(r.row->IsOpen(locked));
 }
 
+// A loss decided while the video plays: the reward opens nothing, so the rescue's offer of this
+// place is still worth its price; the button takes a tap again once play resumes.
+TEST_F(BottleRowVideo, ARewardThatComesAfterPlayStoppedOpensNothing) {
+  BottleRow r(2, 1, {C::Red, C::Blue});
+  ReceiveObjPos* locked = r.row->totalReceiveObjPosList[1];
+  locked->OnUnlockClick();
+  GameManager::gameState = GameState::Fail;
+  Ad().pending(true);
+  EXPECT_FALSE(r.row->IsOpen(locked));
+  EXPECT_TRUE(r.row->HasLockReceiveObj());
+  EXPECT_TRUE(locked->unlockBtn->interactable());
+  r.row->UnlockReceiveObj();
+  EXPECT_TRUE(r.row->IsOpen(locked)) << "the rescue opens it";
+}
+
 TEST(BottleRowVideoDevelop, TheDevelopmentModuleGrantsAtOnce) {
   SDKManager::Instance().adModule = std::make_unique<DevelopADMoudle>();
   BottleRow r(2, 1, {C::Red, C::Blue});

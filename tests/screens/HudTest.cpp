@@ -152,3 +152,24 @@ TEST(HudButtons, AWinBehindTheHomeScreenMovesThePathOnToTheNextLevel) {
   s.play->Press();
   EXPECT_EQ(s.title->text, "Level 3");
 }
+
+// An end decided behind the home screen, then play within the 1.5 s: the new level gets no panel.
+TEST(HudButtons, AnEndBehindTheHomeScreenOpensNothingOverTheNextLevelPlayed) {
+  for (GameState end : {GameState::Fail, GameState::Completed}) {
+    SCOPED_TRACE(static_cast<int>(end));
+    ScreensScene s({.totalLevel = 2, .hearts = 5});
+    s.Start();
+    s.hudHome->Press();
+    ASSERT_TRUE(s.home->ShowIng);
+    s.f.gameManager->ChangeGameState(end);  // decided by a landing, no tap
+    s.Seconds(0.5f);
+    engine::GameObject* ended = s.Level();
+    s.play->Press();
+    ASSERT_NE(s.Level(), ended);
+    ASSERT_EQ(GameManager::gameState, GameState::Playing);
+    s.Seconds(1.5f);
+    EXPECT_FALSE(s.f.restartPanel->ShowIng);
+    EXPECT_FALSE(s.f.nextLevelPanel->ShowIng);
+    EXPECT_EQ(GameManager::gameState, GameState::Playing);
+  }
+}
