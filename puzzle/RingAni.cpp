@@ -411,6 +411,11 @@ void RingAni::DragGuideAnimationShow(bool isHead, engine::Transform* firstPos, e
   engine::DOMove(t, glm::vec3(to.x, t.position().y + 0.2f, to.z), 1.0f).SetLoops(-1, engine::LoopType::Restart);
 }
 
+void RingAni::OnDisable() {
+  GuideAnimationHide(true);
+  GuideAnimationHide(false);
+}
+
 void RingAni::GuideAnimationHide(bool isHead) {
   DragBox* handle = HandleOf(isHead ? E_HeadOrEnd::Head : E_HeadOrEnd::End);
   if (!handle || !handle->dragFinger) return;

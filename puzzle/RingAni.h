@@ -119,6 +119,9 @@ class RingAni : public engine::Component {
 
  protected:
   void FixedUpdate() override;
+  // The drag guide is one finger for the whole scene: a band put away with its level (restart,
+  // home) takes its guide down rather than leave it looping over the next level.
+  void OnDisable() override;
 
  private:
   void ReexamineBlockers(E_HeadOrEnd side);

@@ -13,6 +13,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "frame/DataStorage.h"
 #include "frame/GlobalModelMgr.h"
+#include "frame/LevelManager.h"
 #include "frame/NameCode.h"
 #include "puzzle/DragBox.h"
 #include "puzzle/Pedestal.h"
@@ -177,6 +178,15 @@ TEST_F(DragTest, TheGuideShowsForTheFirstThreePinsOnly) {
     h->Release(At());
     EXPECT_FALSE(finger->activeSelf());
   }
+}
+
+TEST_F(DragTest, ARestartTakesTheGuideDown) {
+  Pin();
+  ASSERT_TRUE(finger->activeSelf());
+  h->game.levelManager->RestartLevel();
+  h->Play();
+  h->Seconds(1.0f);
+  EXPECT_FALSE(finger->activeSelf()) << "the old band's guide loops over the new level";
 }
 
 }  // namespace
