@@ -126,6 +126,7 @@ void ReceiveLinkObjMgr::SortReceoveObjPos(ReceiveObjPos* place) {
     return;
   }
   totalReceiveObjPosList.erase(it);
+  place->ShowNothing();
   GetPos(static_cast<int>(totalReceiveObjPosList.size()));
   for (size_t i = 0; i < totalReceiveObjPosList.size(); ++i)
     totalReceiveObjPosList[i]->Move(posList[i], kPlaceMoveTime);

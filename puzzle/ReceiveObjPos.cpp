@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -25,6 +26,7 @@ bool ReceiveObjPos::IsOpen() const {
 void ReceiveObjPos::Init(LevelMessage* levelMessgae, int index, bool initLock) {
   // A pooled place may come back from an earlier level: nothing of that one stays.
   CurrentReceiveObj.reset();
+  SetLooksEnabled(true);
   lockCanvas.reset(GetComponentInChildren<engine::Canvas>(true));
   unlockBtn.reset(lockCanvas ? lockCanvas->GetComponentInChildren<engine::Button>() : nullptr);
   if (unlockBtn) {
@@ -50,6 +52,22 @@ void ReceiveObjPos::Init(LevelMessage* levelMessgae, int index, bool initLock) {
   CurrentReceiveObj.reset(CreateReceiveObj(glm::vec3(0.0f)));
   CurrentReceiveObj->Init(*colour);
   CurrentReceiveObj->SetCanReceive(true);
+}
+
+void ReceiveObjPos::ShowNothing() {
+  if (lockCanvas) lockCanvas->gameObject().SetActive(false);
+  SetLooksEnabled(false);
+}
+
+bool ReceiveObjPos::IsShown() const {
+  for (engine::MeshRenderer* r : GetComponentsInChildren<engine::MeshRenderer>(true))
+    if (!r->gameObject().GetComponentInParent<ReceiveLinkObj>() && r->enabled()) return true;
+  return false;
+}
+
+void ReceiveObjPos::SetLooksEnabled(bool on) {
+  for (engine::MeshRenderer* r : GetComponentsInChildren<engine::MeshRenderer>(true))
+    if (!r->gameObject().GetComponentInParent<ReceiveLinkObj>()) r->SetEnabled(on);
 }
 
 ReceiveLinkObj* ReceiveObjPos::CreateReceiveObj(const glm::vec3& pos) {

@@ -35,6 +35,12 @@ class ReceiveObjPos : public engine::Component {
   // The unlock button's click: a rewarded video, then UnLock. Only while playing.
   void OnUnlockClick();
 
+  // Taken out of the row: the place keeps its object but shows nothing (its own looks, not a
+  // bottle that may still be breaking on it). Init shows it again.
+  void ShowNothing();
+  // Whether the place's own looks are on.
+  bool IsShown() const;
+
   bool IsOpen() const;
   // A video request is out and has not answered yet.
   bool VideoPending() const { return videoPending_; }
@@ -46,6 +52,7 @@ class ReceiveObjPos : public engine::Component {
 
  private:
   void Refill();
+  void SetLooksEnabled(bool on);
 
   bool videoPending_ = false;
   bool refillPending_ = false;

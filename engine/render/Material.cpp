@@ -62,11 +62,14 @@ bool Material::lit() const {
 }
 
 glm::vec4 Material::Tint(const glm::vec4& rgba) const {
-  const Property* p = Find("_HsvSaturation");
-  if (!p || p->type == MaterialPropertyType::Color) return rgba;
-  const float s = p->value.x;
-  const float grey = 0.299f * rgba.r + 0.587f * rgba.g + 0.114f * rgba.b;
-  return glm::vec4(glm::mix(glm::vec3(grey), glm::vec3(rgba), s), rgba.a);
+  glm::vec4 out = rgba;
+  if (const Property* p = Find("_HsvSaturation"); p && p->type != MaterialPropertyType::Color) {
+    const float grey = 0.299f * out.r + 0.587f * out.g + 0.114f * out.b;
+    out = glm::vec4(glm::mix(glm::vec3(grey), glm::vec3(out), p->value.x), out.a);
+  }
+  if (const Property* p = Find("_Lighten"); p && p->type != MaterialPropertyType::Color)
+    out = glm::vec4(glm::mix(glm::vec3(out), glm::vec3(1.0f), p->value.x), out.a);
+  return out;
 }
 
 bool Material::HasFloat(const std::string& property) const {

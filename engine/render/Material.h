@@ -10,6 +10,7 @@
 //                  (so the 0..100 range a link tweens spans 0..0.05)
 //   "_Cull"        0 draws both sides, 1 culls front faces, 2 (default) culls back faces
 //   "_HsvSaturation" 1 full colour, 0 grey (see Tint)
+//   "_Lighten"     0 the colour as it is, 1 white (see Tint)
 // Shaders: names starting "Unlit", "Sprites", "UI" or "Particles" are not lit; "Outline" draws
 // only the outline hull (a second material slot that outlines the first); anything else is lit.
 #include <cstdint>
@@ -49,7 +50,7 @@ class Material {
   int cullMode() const;
   bool lit() const;
   bool outlineOnly() const { return shader.rfind("Outline", 0) == 0; }
-  // The colour with "_HsvSaturation" applied: 0 gives its luminance as grey.
+  // The colour with "_HsvSaturation" applied (0 gives its luminance as grey), then "_Lighten".
   glm::vec4 Tint(const glm::vec4& rgba) const;
 
   // A property's type is fixed when it is first set: SetFloat on an int property keeps it an

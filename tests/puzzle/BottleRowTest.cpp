@@ -176,6 +176,9 @@ TEST(BottleRowUnlock, EmptyQueueRemovesThePlaceAndRecentres) {
   r.row->UnlockReceiveObj();
   EXPECT_EQ(r.row->totalReceiveObjPosList.size(), 2u);
   EXPECT_FALSE(middle->CurrentReceiveObj);
+  EXPECT_FALSE(middle->IsShown()) << "a place out of the row leaves its base behind";
+  EXPECT_FALSE(middle->lockCanvas->gameObject().activeSelf());
+  EXPECT_TRUE(r.row->totalReceiveObjPosList[0]->IsShown());
   r.Seconds(0.35f);
   EXPECT_NEAR(r.row->totalReceiveObjPosList[0]->transform().localPosition().x, -1.75f, 1e-4f);
   EXPECT_NEAR(r.row->totalReceiveObjPosList[1]->transform().localPosition().x, 1.75f, 1e-4f);

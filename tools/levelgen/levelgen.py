@@ -246,9 +246,12 @@ def level_doc(n, bands, layers, slots, bottles, open_bottles, colours, split=Fal
             children.append(band_obj("Ring%d" % index, a, b, l))
             index += 1
         layer_objs.append({"name": "Layer%d" % l, "children": children})
+    # The bottle row stands clear of the board's far edge (a bottle's base is 0.9 wide each way).
+    board_top = max(p[1] for a, b, _ in bands for p in (a, b)) + LOOP_REACH + 0.12
+    bottles_z = round(max(3.0, board_top + 1.15), 2)
     return {"name": "Level%d" % n, "components": [message], "children": [
         {"name": "SlotStartPoint", "transform": {"position": [0, 0, -2.9]}},
-        {"name": "ReceiveLinkObjPoint", "transform": {"position": [0, 0, 3.0]}},
+        {"name": "ReceiveLinkObjPoint", "transform": {"position": [0, 0, bottles_z]}},
         {"name": "BufferStorePoint", "transform": {"position": [0, 0, -3.8]}},
         {"name": "CamLocationPoint", "transform": {"position": [0, 18, -8.5]}},
         {"name": "Boards", "children": plates_for(bands, split)},

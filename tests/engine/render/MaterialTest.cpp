@@ -70,6 +70,17 @@ TEST_F(MaterialTest, SaturationZeroTintsGrey) {
   EXPECT_TRUE(Near(m.Tint({1, 0, 0, 0.5f}), {0.299f, 0.299f, 0.299f, 0.5f}));
 }
 
+TEST_F(MaterialTest, TintGreysThenLightens) {
+  Material m;
+  EXPECT_TRUE(Near(m.Tint({0.2f, 0.4f, 0.6f, 0.5f}), {0.2f, 0.4f, 0.6f, 0.5f}));
+  m.SetFloat("_Lighten", 0.5f);
+  EXPECT_TRUE(Near(m.Tint({0.2f, 0.4f, 0.6f, 0.5f}), {0.6f, 0.7f, 0.8f, 0.5f})) << "halfway to white, alpha kept";
+  m.SetFloat("_HsvSaturation", 0.0f);
+  const float grey = 0.299f * 0.2f + 0.587f * 0.4f + 0.114f * 0.6f;
+  const float lit = 0.5f + 0.5f * grey;
+  EXPECT_TRUE(Near(m.Tint({0.2f, 0.4f, 0.6f, 1.0f}), {lit, lit, lit, 1.0f}));
+}
+
 TEST_F(MaterialTest, RendererMaterialIsItsOwnCopyMadeOnce) {
   auto shared = Unlit({1, 0, 0, 1});
   auto* a = scene.CreateObject("A")->AddComponent<MeshRenderer>();
@@ -269,3 +280,4 @@ TEST_F(MaterialTest, AnUnknownMeshKindIsLoggedWithTheObjectWhenFirstDrawn) {
 
 }  // namespace
 }  // namespace render_test
+
