@@ -222,7 +222,7 @@ glm::vec4 ParticleSystem::ParticleColor(const Particle& p) const {
 }
 
 void ParticleSystem::Collect(ScenePass& pass) {
-  if (particles_.empty()) return;
+  if (!sceneDrawn || particles_.empty()) return;
   const Material* material = sharedMaterials().empty() ? nullptr : sharedMaterials().front().get();
   const bool local = main.simulationSpace == ParticleSimulationSpace::Local;
   const glm::mat4& toWorld = transform().localToWorldMatrix();

@@ -75,6 +75,9 @@ class ParticleSystem : public Renderer {
   ShapeModule shape;
   ColorOverLifetimeModule colorOverLifetime;
   std::uint32_t randomSeed = 0;  // 0: a seed of its own per system
+  // False when something else draws the particles (a UI graphic, on a canvas): the scene's
+  // cameras leave them alone, the simulation runs as before.
+  bool sceneDrawn = true;
 
   void Play(bool withChildren = true);
   void Stop(bool withChildren = true,

@@ -19,6 +19,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/ui/UiParticles.h"
 
 namespace engine {
 
@@ -98,6 +99,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
   registry.Register<GridLayoutGroup>();
   registry.Register<ContentSizeFitter>();
   registry.Register<LayoutElement>();
+  registry.Register<UiParticles>();
 }
 
 }  // namespace engine

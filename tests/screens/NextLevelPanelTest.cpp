@@ -3,7 +3,11 @@
 #include <set>
 
 #include "engine/core/Random.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UiParticles.h"
 #include "engine/ui/Text.h"
+#include "screens/WinPartPanel.h"
 #include "tests/screens/LevelEndScene.h"
 
 namespace {
@@ -116,6 +120,35 @@ TEST(NextLevelPanel, WithoutAVideoReadyOnlyThePlainClaimIsOffered) {
   s.Win();
   EXPECT_TRUE(s.Next().nextLevelBtn->interactable());
   EXPECT_FALSE(s.Next().nextLevelBtnAD->interactable());
+}
+
+// The win's confetti: both side bursts at once, the centre one after them, all drawn on the
+// canvas (not by the board's camera) and on screen, before the panel opens.
+TEST(WinBursts, TheShippedBurstsFlyOnScreenBeforeThePanel) {
+  LevelEndScene s;
+  WinPartPanel& win = UIManager::GetPanel<WinPartPanel>();
+  ASSERT_EQ(win.partList.size(), 6u);
+  ASSERT_TRUE(win.centerPart);
+  for (engine::ParticleSystem* ps : win.GetComponentsInChildren<engine::ParticleSystem>(true))
+    EXPECT_FALSE(ps->sceneDrawn) << ps->gameObject().name();
+  s.Game().ChangeGameState(GameState::Completed);
+  s.Seconds(0.9f);
+  EXPECT_FALSE(s.Next().ShowIng);
+  const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+  engine::UiDrawContext context{nullptr, 1.0f};
+  for (engine::UiParticles* g : win.GetComponentsInChildren<engine::UiParticles>()) {
+    SCOPED_TRACE(g->gameObject().name());
+    engine::UiMesh mesh;
+    g->PopulateMesh(mesh, context);
+    ASSERT_GT(mesh.triangleCount(), 20u);
+    int onScreen = 0;
+    for (const engine::UiVertex& v : mesh.vertices) {
+      const glm::vec3 p(g->transform().localToWorldMatrix() * glm::vec4(v.position, 0.0f, 1.0f));
+      onScreen += p.x >= 0.0f && p.x <= w && p.y >= 0.0f && p.y <= h;
+    }
+    EXPECT_GT(onScreen, static_cast<int>(mesh.vertices.size()) / 2);
+  }
+  s.Shot("win-bursts");
 }
 
 }  // namespace

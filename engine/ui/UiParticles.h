@@ -1,0 +1,20 @@
+#pragma once
+// Draws the particles of the particle systems on and below its object as flat squares on the
+// canvas, in canvas units (the systems simulate as usual; the scene's cameras no longer draw
+// them). Particles keep the depth of their own frame out: a system below may be turned so that
+// its cone opens in the canvas plane.
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+class UiParticles : public Graphic {
+ public:
+  UiParticles() { raycastTarget = false; }
+  void PopulateMesh(UiMesh& mesh, const UiDrawContext& context) override;
+  bool Raycast(glm::vec2, const Camera*) const override { return false; }
+
+ protected:
+  void Awake() override;
+};
+
+}  // namespace engine
