@@ -4,22 +4,53 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/tween/Tweens.h"
 #include "frame/CoinManager.h"
+#include "frame/CustomTools.h"
+#include "frame/ExtendTools.h"
+#include "frame/FuncManager.h"
 #include "frame/NameCode.h"
 #include "frame/TransformTools.h"
 #include "frame/UIManager.h"
+#include "meta/CollectPanel.h"
 #include "screens/LevelPanel.h"
+#include "services/AudioManager.h"
 #include "services/CoinTweenPanel.h"
 
 void CollectBtn::FindParts() {
+  if (!mainImg)
+    if (engine::Transform* t = transform().Find("MainImg")) mainImg = t->gameObject().GetComponent<engine::Image>();
   if (!fillImg)
     if (engine::Transform* t = transform().Find(NameCode::ObjFillImg)) fillImg = t->gameObject().GetComponent<engine::Image>();
   if (!progressText)
     if (engine::Transform* t = transform().Find("ProgressText"))
       progressText = t->gameObject().GetComponent<engine::Text>();
+}
+
+void CollectBtn::InitData() {
+  if (dataInit_) return;
+  dataInit_ = true;
+  m_Btn.reset(GetComponent<engine::Button>());
+  FindParts();
+  // The main picture is the grey one under the colour that fills; its material is shared as is.
+  if (mainImg && mainImg->material() && mainImg->material()->HasInt("_HsvSaturation"))
+    mainImg->material()->SetInt("_HsvSaturation", 0);
+  if (auto* rect = GetComponent<engine::RectTransform>()) initPos = rect->anchoredPosition();
+  if (m_Btn) m_Btn->onClick.AddListener([this] { OnBtnClick(); });
+}
+
+void CollectBtn::Hide() { transform().SetLocalScale(glm::vec3(0.0f)); }
+
+void CollectBtn::OnBtnClick() {
+  CustomTools::Vibrate().Trigger(IVibrate::VibrateType::VibrateShort, -1);
+  if (FuncManager::Instance() && FuncManager::Instance()->managerDict.count(engine::TypeNameOf<AudioManager>()))
+    FuncManager::GetManager<AudioManager>().PlayAudioEffect(AudioClipType::OnClickBtn, 1.0f, false);
+  ExtendTools::ClickBtnEffect(&transform(), -0.06f);
+  if (UIManager::HasPanel<CollectPanel>()) UIManager::GetPanel<CollectPanel>().Show(true);
 }
 
 std::string CollectBtn::ProgressText(float fill) {
@@ -32,6 +63,7 @@ void CollectBtn::Init(const std::string& itemSprite, int count) {
   totalCount = static_cast<float>(count);
   fill_ = 0.0f;
   FindParts();
+  if (mainImg) mainImg->sprite = itemSprite;
   if (fillImg) {
     fillImg->sprite = itemSprite;
     fillImg->fillAmount = 0.0f;
@@ -40,6 +72,9 @@ void CollectBtn::Init(const std::string& itemSprite, int count) {
     progressText->text = ProgressText(0.0f);
     progressText->gameObject().SetActive(true);
   }
+  transform().SetLocalScale(glm::vec3(1.0f));
+  if (dataInit_)
+    if (auto* rect = GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition(initPos);
 }
 
 void CollectBtn::UpdateProgress(float count) {

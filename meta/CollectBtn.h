@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 
 namespace engine {
+class Button;
 class Image;
 class Text;
 }  // namespace engine
@@ -16,8 +17,13 @@ class Text;
 // bottles are filled.
 class CollectBtn : public engine::Component {
  public:
-  void Hide() { gameObject().SetActive(false); }
+  // One-time set-up by the HUD: its parts, the grey main picture, the click.
+  void InitData();
+  // Out of sight (scale 0); the object stays active, so the next level's Init brings it back.
+  void Hide();
   void CompletedBehavior() { ++completedCount; }
+  // Feedback, then the album popup.
+  void OnBtnClick();
   // Shows the album item being collected and how many bottles the level fills toward it.
   void Init(const std::string& itemSprite, int count);
   // `count`: the bottles still to fill.
@@ -38,10 +44,14 @@ class CollectBtn : public engine::Component {
   int levelCount = 0;
   // The level's bottle count.
   float totalCount = 0.0f;
+  engine::Ref<engine::Button> m_Btn;
+  engine::Ref<engine::Image> mainImg;
   engine::Ref<engine::Image> fillImg;
   engine::Ref<engine::Text> progressText;
+  glm::vec2 initPos{0.0f};
 
  private:
   void FindParts();
   float fill_ = 0.0f;
+  bool dataInit_ = false;
 };

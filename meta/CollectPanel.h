@@ -12,8 +12,8 @@ class CollectPanel : public BaseUIManager {
     openedFromHome = fromHome;
     BaseUIManager::Show();
   }
-  // The icon of the album item being collected; none until albums are in.
-  std::string GetCurrentItemSprite() const { return {}; }
+  // The picture the next win earns; the album sign until the albums hold pictures.
+  std::string GetCurrentItemSprite() const { return "ui/icon_album.svg"; }
   int locationCount = 0;
   bool openedFromHome = false;
 };

@@ -26,6 +26,7 @@ void LevelPanel::Init() {
   homeBtn.reset(FindButton(transform(), "HomeBtn", DebugName()));
   if (pauseBtn) pauseBtn->onClick.AddListener([this] { OnPauseBtnClick(); });
   if (homeBtn) homeBtn->onClick.AddListener([this] { OnHomeBtnClick(); });
+  if (::CollectBtn* album = CollectBtn()) album->InitData();
   isInit = true;
 }
 

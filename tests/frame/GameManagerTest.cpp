@@ -86,7 +86,8 @@ TEST_F(GameManagerTest, TheWinRoadOpensAfterOneAndAHalfRealSecondsEvenAtTimeScal
   EXPECT_TRUE(f.collectPanel->ShowIng);
   EXPECT_FALSE(f.collectPanel->openedFromHome);
   EXPECT_EQ(f.collectPanel->locationCount, 1);
-  EXPECT_FALSE(f.collectBtn->gameObject().activeSelf());
+  EXPECT_EQ(f.collectBtn->transform().localScale(), glm::vec3(0.0f)) << "out of sight";
+  EXPECT_TRUE(f.collectBtn->gameObject().activeSelf()) << "and still there for the next level";
   EXPECT_EQ(f.collectBtn->completedCount, 1);
 }
 

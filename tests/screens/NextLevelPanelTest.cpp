@@ -7,6 +7,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/UiParticles.h"
 #include "engine/ui/Text.h"
+#include "meta/CollectBtn.h"
 #include "screens/WinPartPanel.h"
 #include "tests/screens/LevelEndScene.h"
 
@@ -149,6 +150,32 @@ TEST(WinBursts, TheShippedBurstsFlyOnScreenBeforeThePanel) {
     EXPECT_GT(onScreen, static_cast<int>(mesh.vertices.size()) / 2);
   }
   s.Shot("win-bursts");
+}
+
+// The album progress button stands on the HUD, fills as bottles are filled, goes out of sight
+// for the win and is back, empty, on the next level.
+TEST(AlbumButton, ShowsTheLevelsProgressAndComesBackAfterAWin) {
+  LevelEndScene s;
+  CollectBtn* album = UIManager::GetPanel<LevelPanel>().CollectBtn();
+  ASSERT_NE(album, nullptr);
+  ASSERT_TRUE(album->m_Btn && album->mainImg && album->fillImg && album->progressText);
+  EXPECT_TRUE(album->gameObject().activeInHierarchy());
+  EXPECT_EQ(album->transform().localScale(), glm::vec3(1.0f));
+  EXPECT_EQ(album->mainImg->material()->GetInt("_HsvSaturation"), 0) << "the main picture is grey";
+  EXPECT_FALSE(album->fillImg->sprite.empty());
+  EXPECT_EQ(album->progressText->text, "0%");
+  ASSERT_GT(album->totalCount, 0.0f);
+  album->UpdateProgress(album->totalCount - 1.0f);
+  EXPECT_GT(album->fillImg->fillAmount, 0.0f);
+
+  s.Win();
+  EXPECT_EQ(album->transform().localScale(), glm::vec3(0.0f));
+  LevelEndScene::ButtonBelow(s.Next(), "NextLevelBtn").Press();
+  s.Seconds(2.5f);
+  ASSERT_EQ(GameManager::gameState, GameState::Playing);
+  EXPECT_EQ(album->transform().localScale(), glm::vec3(1.0f));
+  EXPECT_EQ(album->progressText->text, "0%");
+  EXPECT_EQ(album->fillImg->fillAmount, 0.0f);
 }
 
 }  // namespace
