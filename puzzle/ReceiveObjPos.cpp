@@ -28,7 +28,8 @@ void ReceiveObjPos::Init(LevelMessage* levelMessgae, int index, bool initLock) {
   CurrentReceiveObj.reset();
   SetLooksEnabled(true);
   lockCanvas.reset(GetComponentInChildren<engine::Canvas>(true));
-  unlockBtn.reset(lockCanvas ? lockCanvas->GetComponentInChildren<engine::Button>() : nullptr);
+  // The overlay may be off (a place that served before): its button is found all the same.
+  unlockBtn.reset(lockCanvas ? lockCanvas->GetComponentInChildren<engine::Button>(true) : nullptr);
   if (unlockBtn) {
     // A pooled place may have served before: one listener only.
     unlockBtn->onClick.RemoveAllListeners();
@@ -123,7 +124,8 @@ void ReceiveObjPos::ChangeReceiveObj() {
   // Outside play the place still lets go of its broken bottle, so a dead full bottle can never
   // hold back the loss test; the refill waits until play resumes.
   CurrentReceiveObj.reset();
-  // A level put away while its bottle broke takes no replacement from its queue.
+  // A level put away while its bottle broke takes no replacement from its queue (a safety net:
+  // the bottle's own disable drops this call already).
   if (!gameObject().activeInHierarchy()) return;
   if (GameManager::gameState != GameState::Playing) {
     refillPending_ = true;

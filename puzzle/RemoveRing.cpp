@@ -56,11 +56,11 @@ void RemoveRing::TakeDown() {
     LevelMessage* level = gameObject().GetComponentInParent<LevelMessage>();
     if (level)
       if (RingManager* board = level->RingManager()) board->SetTotalRingCount(board->TotalRingCount() - 1);
-    // A copy seated or parked before its band slid off gets no landing to run the end test, and
-    // its band may have been the last one on the board.
-    if (seated || parked_) {
+    // A copy seated from the buffer before its band slid off gets no landing to run the end
+    // test, and its band may have been the last one on the board.
+    if (seated) {
       if (level && level->SlotMgr()) level->SlotMgr()->CheckGameState();
-      if (seated) return;
+      return;
     }
     if (receiveLinkObj) MoveToReceiveObj(receiveLinkObj, false);
     else MoveToSlot();

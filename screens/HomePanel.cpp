@@ -98,6 +98,10 @@ void HomePanel::LoadLevel() {
 
 void HomePanel::BackHomeAfterFailedLoad() {
   engine::Log::Warning("the level could not be loaded: it is put away, back to the home screen");
+  BackHome();
+}
+
+void HomePanel::BackHome() {
   UIManager::HidePanel<LevelPanel>();
   FuncManager::GetManager<LevelManager>().DestoryLevel();
   UIManager::ShowPanel<MenuPanel>();

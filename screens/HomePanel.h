@@ -26,6 +26,8 @@ class HomePanel : public BaseUIManager {
   // A level that could not be loaded (the loader has logged which template and why) leaves the
   // player on the home screen, not in a HUD over an empty or finished board.
   static void BackHomeAfterFailedLoad();
+  // The HUD and the level go, the tab bar and the home screen with its path come.
+  static void BackHome();
   void OnPlayBtnClick();
   void OnMyCollectBtnClick();
   void LShow() override;

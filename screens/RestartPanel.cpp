@@ -25,8 +25,6 @@
 #include "screens/ClickFeedback.h"
 #include "screens/HomePanel.h"
 #include "screens/LevelPanel.h"
-#include "screens/MenuPanel.h"
-#include "screens/SelectLevel.h"
 #include "screens/TransitionPanel.h"
 #include "services/SDKManager.h"
 
@@ -269,11 +267,7 @@ void RestartPanel::OnBackBtnClick() {
           if (panel->backBtn) panel->backBtn->SetInteractable(true);
           if (panel->restartBtn) panel->restartBtn->SetInteractable(true);
         }
-        UIManager::HidePanel<LevelPanel>();
-        FuncManager::GetManager<LevelManager>().DestoryLevel();
-        UIManager::ShowPanel<MenuPanel>();
-        UIManager::ShowPanel<HomePanel>();
-        if (::SelectLevel* path = UIManager::GetPanel<HomePanel>().SelectLevel()) path->UpdateLevel();
+        HomePanel::BackHome();
       },
       nullptr, DebugName());
 }

@@ -18,8 +18,8 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/UiParticles.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace engine {
 

@@ -15,7 +15,8 @@ void UiParticles::PopulateMesh(UiMesh& mesh, const UiDrawContext&) {
   for (ParticleSystem* ps : GetComponentsInChildren<ParticleSystem>()) {
     ps->sceneDrawn = false;  // one added after the wake
     const bool local = ps->main.simulationSpace == ParticleSimulationSpace::Local;
-    const glm::mat4 toHere = toLocal * (local ? ps->transform().localToWorldMatrix() : glm::mat4(1.0f));
+    const glm::mat4 toHere =
+        toLocal * (local ? ps->transform().localToWorldMatrix() : glm::mat4(1.0f));
     for (const ParticleSystem::Particle& p : ps->particles()) {
       const glm::vec2 at(toHere * glm::vec4(p.position, 1.0f));
       const float h = 0.5f * p.size;

@@ -1,8 +1,8 @@
 #pragma once
 // Draws the particles of the particle systems on and below its object as flat squares on the
 // canvas, in canvas units (the systems simulate as usual; the scene's cameras no longer draw
-// them). Particles keep the depth of their own frame out: a system below may be turned so that
-// its cone opens in the canvas plane.
+// them). The depth of a particle in the canvas frame is dropped, so a system below may be
+// turned to open its cone in the canvas plane.
 #include "engine/ui/Graphic.h"
 
 namespace engine {

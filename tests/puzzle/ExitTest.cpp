@@ -273,8 +273,6 @@ TEST_F(ExitTest, ACopySeatedFromTheBufferBeforeItsBandSlidOffIsSeatedOnce) {
   EXPECT_EQ(band->removeRing, nullptr) << "the band forgets its copy once it has left";
 }
 
-}  // namespace
-
 // A level put away (restart, or home then play) while its bands and bottles still move must not
 // reach into the level that replaces it.
 TEST_F(ExitTest, ARestartWhileABandSlidesOffLeavesTheNewLevelWhole) {
@@ -324,7 +322,7 @@ TEST_F(ExitTest, ARestartJustBeforeTheWinningLandingLeavesTheNewLevelPlaying) {
   EXPECT_EQ(h->vibrator->pulses().size(), pulses) << "the old bottle broke loudly over the new level";
 }
 
-TEST_F(ExitTest, ALastBandParkedBeforeItSlidOffStillWins) {
+TEST_F(ExitTest, ALastBandSeatedFromTheBufferBeforeItSlidOffStillWins) {
   Start();
   ReceiveLinkObj* first = h->OpenBottles().front();
   for (Ring* band : matching) h->TapPost(band->ringAni->pedestalHead.get());
@@ -335,13 +333,22 @@ TEST_F(ExitTest, ALastBandParkedBeforeItSlidOffStillWins) {
     h->Frames(1);
   }
   h->Seconds(0.1f);
-  // The last band goes to a slot and is cleared into the buffer before it has slid off.
+  // The last band goes to a slot and is cleared into the buffer before it has slid off; the new
+  // bottle seats it from there, still before the slide's end.
   h->TapPost(other[2]->ringAni->pedestalHead.get());
-  ASSERT_NE(other[2]->removeRing, nullptr);
-  ASSERT_FALSE(other[2]->removeRing->ringDeformCompleted);
+  RemoveRing* copy = other[2]->removeRing;
+  ASSERT_NE(copy, nullptr);
+  ASSERT_FALSE(copy->ringDeformCompleted);
   h->Buffer().CollectSlotRings();
+  for (int frame = 0; !copy->ringDeformCompleted; ++frame) {
+    ASSERT_LT(frame, 120);
+    h->Frames(1);
+  }
+  ASSERT_TRUE(copy->seated) << "the case under test: seated before the slide's end";
   h->Seconds(5.0f);
   EXPECT_EQ(h->TotalRingCount(), 0);
   EXPECT_TRUE(h->BoardBands().empty());
   EXPECT_EQ(h->State(), GameState::Completed);
 }
+
+}  // namespace

@@ -138,8 +138,6 @@ TEST(HudButtons, PlayAfterGoingHomeFromAWonLevelStartsTheNextOne) {
   EXPECT_FALSE(s.menu->gameObject().activeSelf());
 }
 
-}  // namespace
-
 TEST(HudButtons, AWinBehindTheHomeScreenMovesThePathOnToTheNextLevel) {
   ScreensScene s({.totalLevel = 2});
   s.Start();
@@ -173,3 +171,5 @@ TEST(HudButtons, AnEndBehindTheHomeScreenOpensNothingOverTheNextLevelPlayed) {
     EXPECT_EQ(GameManager::gameState, GameState::Playing);
   }
 }
+
+}  // namespace

@@ -194,8 +194,6 @@ TEST(TransitionPanel, ThePictureOfTheWipe) {
   EXPECT_EQ(s.Wipe().effectFactor(), 1.0f);
 }
 
-}  // namespace
-
 // A template that cannot be loaded (a broken install) leaves the player on the home screen with
 // the loader's message, never in a HUD over an empty or finished board.
 TEST(FailedLevelLoad, EveryRoadIntoALevelFallsBackToTheHomeScreen) {
@@ -237,3 +235,5 @@ TEST(FailedLevelLoad, EveryRoadIntoALevelFallsBackToTheHomeScreen) {
     EXPECT_NE(errors.front().find("levels/no-such-level.json"), std::string::npos) << errors.front();
   }
 }
+
+}  // namespace

@@ -280,4 +280,3 @@ TEST_F(MaterialTest, AnUnknownMeshKindIsLoggedWithTheObjectWhenFirstDrawn) {
 
 }  // namespace
 }  // namespace render_test
-
