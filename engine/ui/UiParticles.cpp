@@ -6,14 +6,18 @@
 namespace engine {
 
 void UiParticles::Awake() {
-  for (ParticleSystem* ps : GetComponentsInChildren<ParticleSystem>(true)) ps->sceneDrawn = false;
+  for (ParticleSystem* ps : GetComponentsInChildren<ParticleSystem>(true)) {
+    ps->sceneDrawn = false;
+    systems_.emplace_back(ps);
+  }
 }
 
 void UiParticles::PopulateMesh(UiMesh& mesh, const UiDrawContext&) {
   mesh.Clear();
   const glm::mat4 toLocal = glm::inverse(transform().localToWorldMatrix());
-  for (ParticleSystem* ps : GetComponentsInChildren<ParticleSystem>()) {
-    ps->sceneDrawn = false;  // one added after the wake
+  for (const Ref<ParticleSystem>& ref : systems_) {
+    ParticleSystem* ps = ref.get();
+    if (!ps || !ps->isActiveAndEnabled() || ps->particles().empty()) continue;
     const bool local = ps->main.simulationSpace == ParticleSimulationSpace::Local;
     const glm::mat4 toHere =
         toLocal * (local ? ps->transform().localToWorldMatrix() : glm::mat4(1.0f));
