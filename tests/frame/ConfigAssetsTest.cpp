@@ -3,11 +3,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <random>
 #include <set>
 
 #include "engine/assets/AssetError.h"
+#include "engine/assets/AssetPaths.h"
+#include "engine/platform/sdl/RgbaImage.h"
 #include "frame/ConfigAssets.h"
 #include "frame/GameEnumNames.h"
 #include "tests/frame/ConfigTestSupport.h"
@@ -105,6 +108,58 @@ TEST_F(ConfigAssetsTest, ShippedAlbumsHoldTwelveTitledPicturesEach) {
     for (const SingleCollectData& picture : album.CollectDatas)
       EXPECT_EQ(picture.Sprite.rfind("icons/albums/", 0), 0u) << picture.Sprite;
   }
+}
+
+// A picture the decoder cannot draw comes out blank or flat rather than failing, so a sprite must
+// decode square, cover a good part of its square and hold more than one colour.
+::testing::AssertionResult DecodesAsPicture(const std::string& sprite) {
+  if (!engine::AssetPaths::Exists(sprite))
+    return ::testing::AssertionFailure() << "no file at " << engine::AssetPaths::Resolve(sprite);
+  const auto image = engine::RgbaImage::Load(engine::AssetPaths::Resolve(sprite));
+  if (!image) return ::testing::AssertionFailure() << "cannot decode";
+  if (image->width() <= 0 || image->width() != image->height())
+    return ::testing::AssertionFailure()
+           << "not square: " << image->width() << "x" << image->height();
+  int opaque = 0;
+  std::set<std::uint32_t> colours;
+  for (int y = 0; y < image->height(); ++y)
+    for (int x = 0; x < image->width(); ++x) {
+      const glm::u8vec4 p = image->At(x, y);
+      if (p.a < 128) continue;
+      ++opaque;
+      colours.insert(std::uint32_t(p.r) << 16 | std::uint32_t(p.g) << 8 | p.b);
+    }
+  const int pixels = image->width() * image->height();
+  if (opaque * 10 < pixels)
+    return ::testing::AssertionFailure()
+           << "nearly empty: " << opaque << " of " << pixels << " pixels drawn";
+  if (colours.size() < 4)
+    return ::testing::AssertionFailure() << "flat: " << colours.size() << " colours";
+  return ::testing::AssertionSuccess();
+}
+
+TEST_F(ConfigAssetsTest, EverySpriteTheShippedAlbumsAndRewardsNameIsAPicture) {
+  std::vector<std::string> sprites;
+  for (const RewardMap& map : ConfigAssets::LoadRewardMaps("config/rewards.json"))
+    sprites.push_back(map.Icon);
+  for (const CollectData& album : ConfigAssets::LoadAlbums("config/albums.json"))
+    for (const SingleCollectData& picture : album.CollectDatas) sprites.push_back(picture.Sprite);
+  ASSERT_EQ(sprites.size(), 8u + 24u);
+  for (const std::string& sprite : sprites) EXPECT_TRUE(DecodesAsPicture(sprite)) << sprite;
+}
+
+// Pictures no document names yet (the portraits) still ship, so each must decode too.
+TEST_F(ConfigAssetsTest, EveryShippedIconIsAPicture) {
+  const std::filesystem::path icons = engine::AssetPaths::Resolve("icons");
+  ASSERT_TRUE(std::filesystem::is_directory(icons)) << icons;
+  int count = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(icons)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".svg") continue;
+    ++count;
+    const std::string sprite = "icons/" + entry.path().lexically_relative(icons).generic_string();
+    EXPECT_TRUE(DecodesAsPicture(sprite)) << sprite;
+  }
+  EXPECT_GE(count, 8 + 24 + 12);
 }
 
 TEST_F(ConfigAssetsTest, ALevelDataDocumentLoads) {
