@@ -1,7 +1,9 @@
 #include "frame/GameComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/anim/AnimComponents.h"
 #include "engine/audio/AudioComponents.h"
+#include "engine/camera/CameraComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/ui/UiComponents.h"
@@ -80,6 +82,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   engine::RegisterAudioComponents(registry);
   engine::RegisterRenderComponents(registry);
   engine::RegisterPhysicsComponents(registry);
+  engine::RegisterCameraComponents(registry);
+  engine::RegisterAnimComponents(registry);
   registry.Register<FuncManager>();
   registry.Register<UIManager>();
   registry.Register<GameManager>();

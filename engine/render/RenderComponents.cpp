@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/TrailRenderer.h"
 
 namespace engine {
 
@@ -17,6 +18,7 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
   registry.Register<Camera>();
   registry.Register<Light>();
   registry.Register<ParticleSystem>();
+  registry.Register<TrailRenderer>();
 }
 
 }  // namespace engine

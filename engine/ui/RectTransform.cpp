@@ -1,6 +1,9 @@
 #include "engine/ui/RectTransform.h"
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
+#include "engine/ui/IRectTransformDimensionsChangeHandler.h"
 #include "engine/ui/LayoutRebuilder.h"
 
 namespace engine {
@@ -67,13 +70,31 @@ void RectTransform::PlaceChildren() const {
   for (Transform* child : transform().children()) {
     if (RectTransform* r = child->gameObject().GetComponent<RectTransform>()) {
       r->Sync();
+      r->CheckResized();
       r->PlaceChildren();
     }
   }
 }
 
+void RectTransform::CheckResized() const {
+  const glm::vec2 size = rect().size();
+  if (sizeKnown_ && size == lastSize_) return;
+  const bool first = !sizeKnown_;
+  sizeKnown_ = true;
+  lastSize_ = size;
+  if (first) return;
+  std::vector<Component*> handlers;
+  for (const auto& c : gameObject().components())
+    if (dynamic_cast<IRectTransformDimensionsChangeHandler*>(c.get()) && c->isActiveAndEnabled())
+      handlers.push_back(c.get());
+  for (Component* c : handlers)
+    if (!c->isDestroyed())
+      dynamic_cast<IRectTransformDimensionsChangeHandler*>(c)->OnRectTransformDimensionsChange();
+}
+
 void RectTransform::Changed() {
   Place();
+  CheckResized();
   PlaceChildren();
   LayoutRebuilder::MarkLayoutForRebuild(*this);
 }
@@ -198,6 +219,7 @@ void RectTransform::Reflect(FieldVisitor& v) {
 
 void RectTransform::Awake() {
   Sync();
+  CheckResized();
 }
 void RectTransform::OnEnable() {
   LayoutRebuilder::MarkLayoutForRebuild(*this);

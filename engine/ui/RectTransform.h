@@ -5,7 +5,9 @@
 // transform directly (a tween, SetPosition, a reparent keeping the world placement) moves the
 // anchored position with it; resizing a parent keeps the children's anchored positions.
 // Without a parent rectangle (a root canvas, an object under a plain transform) the anchored
-// position is the local position.
+// position is the local position. When a change of its own or of a parent resizes the
+// rectangle, the active IRectTransformDimensionsChangeHandler components on the object hear
+// of it.
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
@@ -65,6 +67,8 @@ class RectTransform : public Component {
   void Place() const;
   void PlaceChildren() const;
   void Changed();
+  // Tells the handlers when the size differs from the last one seen.
+  void CheckResized() const;
 
   glm::vec2 anchorMin_{0.5f};
   glm::vec2 anchorMax_{0.5f};
@@ -76,6 +80,8 @@ class RectTransform : public Component {
   mutable const Transform* lastParent_ = nullptr;
   mutable glm::vec2 lastLocal_{0.0f};
   mutable glm::vec2 lastReference_{0.0f};
+  mutable glm::vec2 lastSize_{0.0f};
+  mutable bool sizeKnown_ = false;
 };
 
 }  // namespace engine

@@ -153,6 +153,12 @@ void SdlPlatform::QueuePointer(PointerPhase phase, glm::vec2 screen) {
   Input::QueuePointer({phase, screen});
 }
 
+// The left button is the pointer; the right and middle ones are only buttons.
+static void QueueOtherButton(int sdlButton, bool down) {
+  if (sdlButton == SDL_BUTTON_RIGHT) Input::QueueMouseButton(1, down);
+  if (sdlButton == SDL_BUTTON_MIDDLE) Input::QueueMouseButton(2, down);
+}
+
 void SdlPlatform::HandleEvent(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:
@@ -171,7 +177,11 @@ void SdlPlatform::HandleEvent(const SDL_Event& e) {
       break;
     // Touches also arrive as synthetic mouse events (and the reverse); each is taken once.
     case SDL_MOUSEBUTTONDOWN:
-      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+      if (e.button.which == SDL_TOUCH_MOUSEID) break;
+      if (e.button.button != SDL_BUTTON_LEFT) {
+        QueueOtherButton(e.button.button, true);
+        break;
+      }
       if (owner_ == PointerOwner::None) {
         owner_ = PointerOwner::Mouse;
         QueuePointer(PointerPhase::Down, ScreenCoords::WindowToScreen(e.button.x, e.button.y,
@@ -184,7 +194,11 @@ void SdlPlatform::HandleEvent(const SDL_Event& e) {
                                                                       windowSize_, drawableSize_));
       break;
     case SDL_MOUSEBUTTONUP:
-      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+      if (e.button.which == SDL_TOUCH_MOUSEID) break;
+      if (e.button.button != SDL_BUTTON_LEFT) {
+        QueueOtherButton(e.button.button, false);
+        break;
+      }
       if (owner_ == PointerOwner::Mouse) {
         owner_ = PointerOwner::None;
         QueuePointer(PointerPhase::Up, ScreenCoords::WindowToScreen(e.button.x, e.button.y,

@@ -134,7 +134,58 @@ TEST_F(InputTest, EventsOfAFrameAreListedInOrder) {
   EXPECT_EQ(seen[2].position.x, 3.0f);
 }
 
+// What the game would see of each mouse button during a frame.
+struct Buttons {
+  bool down[Input::kMouseButtons], held[Input::kMouseButtons], up[Input::kMouseButtons];
+};
+
+TEST_F(InputTest, EachMouseButtonReportsItsOwnDownHeldAndUp) {
+  Buttons b{};
+  probe->duringFrame = [&] {
+    for (int i = 0; i < Input::kMouseButtons; ++i) {
+      b.down[i] = Input::GetMouseButtonDown(i);
+      b.held[i] = Input::GetMouseButton(i);
+      b.up[i] = Input::GetMouseButtonUp(i);
+    }
+  };
+  Input::QueueMouseButton(1, true);
+  Frame();
+  EXPECT_TRUE(b.down[1]);
+  EXPECT_TRUE(b.held[1]);
+  EXPECT_FALSE(b.down[0]) << "the secondary button is not the pointer";
+  EXPECT_FALSE(b.down[2]);
+  EXPECT_FALSE(probe->seen.down);
+
+  Input::QueuePointer({PointerPhase::Down, {4.0f, 4.0f}});  // the primary button is the pointer
+  Frame();
+  EXPECT_TRUE(b.down[0]);
+  EXPECT_FALSE(b.down[1]) << "down lasts one frame";
+  EXPECT_TRUE(b.held[1]);
+
+  Input::QueueMouseButton(1, false);
+  Input::QueueMouseButton(2, true);
+  Input::QueueMouseButton(2, false);
+  Frame();
+  EXPECT_TRUE(b.up[1]);
+  EXPECT_FALSE(b.held[1]);
+  EXPECT_TRUE(b.down[2]) << "a click within one frame went down";
+  EXPECT_TRUE(b.up[2]) << "and up";
+  EXPECT_FALSE(b.held[2]);
+  EXPECT_TRUE(b.held[0]);
+
+  Input::QueuePointer({PointerPhase::Up, {4.0f, 4.0f}});
+  Input::QueueMouseButton(0, true);  // the pointer's button comes from the pointer only
+  Input::QueueMouseButton(7, true);
+  Frame();
+  EXPECT_TRUE(b.up[0]);
+  EXPECT_FALSE(b.held[0]);
+  EXPECT_FALSE(Input::GetMouseButton(7));
+  EXPECT_FALSE(Input::GetMouseButtonDown(-1));
+}
+
 TEST(InputWithoutRuntimeTest, QueriesAnswerNothing) {
+  EXPECT_FALSE(Input::GetMouseButtonDown(0));
+  EXPECT_FALSE(Input::GetMouseButton(1));
   EXPECT_FALSE(Input::GetPointerDown());
   EXPECT_FALSE(Input::GetPointer());
   EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));

@@ -1,5 +1,9 @@
 #include "UiTestSupport.h"
 
+#include <functional>
+
+#include "engine/ui/IRectTransformDimensionsChangeHandler.h"
+
 namespace ui_test {
 namespace {
 
@@ -197,6 +201,63 @@ TEST_F(RectTransformTest, SizeWithCurrentAnchorsAndInsetFromEdges) {
   const float top = r->transform().localPosition().y + local[1].y;
   EXPECT_FLOAT_EQ(top, 150.0f - 20.0f);
   EXPECT_FLOAT_EQ(r->rect().height, 50.0f);
+}
+
+}  // namespace
+}  // namespace ui_test
+
+namespace ui_test {
+namespace {
+
+class ResizeCounter : public Component, public IRectTransformDimensionsChangeHandler {
+ public:
+  void OnRectTransformDimensionsChange() override {
+    ++calls;
+    size = GetComponent<RectTransform>()->rect().size();
+  }
+  int calls = 0;
+  glm::vec2 size{0.0f};
+};
+
+TEST_F(RectTransformTest, HandlersHearOfResizesOfTheirOwnRectangleOrAParentsStretch) {
+  Canvas* canvas = MakeCanvas();
+  RectTransform* panel = MakeBox("Panel", canvas, {0, 0}, {400, 300});
+  RectTransform* stretched =
+      MakeRect("Stretched", panel, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20});
+  RectTransform* fixed = MakeBox("Fixed", panel, {0, 0}, {50, 50});
+  auto* onPanel = panel->gameObject().AddComponent<ResizeCounter>();
+  auto* onStretched = stretched->gameObject().AddComponent<ResizeCounter>();
+  auto* onFixed = fixed->gameObject().AddComponent<ResizeCounter>();
+
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    int panel, stretched, fixed;  // calls each handler has had after the step
+  };
+  // clang-format off
+  const Step steps[] = {
+      {"a move is no resize", [&] { panel->SetAnchoredPosition({30, 40}); }, 0, 0, 0},
+      {"the same size again", [&] { panel->SetSizeDelta({400, 300}); }, 0, 0, 0},
+      {"the panel grows", [&] { panel->SetSizeDelta({600, 300}); }, 1, 1, 0},
+      {"a pivot keeps the size", [&] { panel->SetPivot({0, 0}); }, 1, 1, 0},
+      {"the fixed child grows", [&] { fixed->SetSizeDelta({60, 50}); }, 1, 1, 1},
+      {"offsets resize", [&] { stretched->SetOffsetMin({20, 20}); }, 1, 2, 1},
+      {"a disabled handler hears nothing",
+       [&] {
+         onPanel->SetEnabled(false);
+         panel->SetSizeDelta({700, 300});
+         onPanel->SetEnabled(true);
+       },
+       1, 3, 1},
+  };
+  // clang-format on
+  for (const Step& s : steps) {
+    s.change();
+    EXPECT_EQ(onPanel->calls, s.panel) << s.what;
+    EXPECT_EQ(onStretched->calls, s.stretched) << s.what;
+    EXPECT_EQ(onFixed->calls, s.fixed) << s.what;
+  }
+  EXPECT_EQ(onStretched->size, stretched->rect().size()) << "the new size is in place when heard";
 }
 
 }  // namespace
