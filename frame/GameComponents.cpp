@@ -74,6 +74,30 @@
 #include "services/CoinTween.h"
 #include "services/CoinTweenPanel.h"
 #include "services/VellTweenExtension.h"
+#include "services/CameraManager.h"
+#include "services/MainCameraController.h"
+#include "services/UICameraController.h"
+#include "services/CameraShake.h"
+#include "services/ShakeEffect.h"
+#include "services/Timer.h"
+#include "services/UIJumpCtrl.h"
+#include "services/Star.h"
+#include "services/UIArrow.h"
+#include "services/UIFollowMouse.h"
+#include "services/DrawMove.h"
+#include "services/BaseRotation.h"
+#include "services/RandomMove.h"
+#include "services/LookAtCamera.h"
+#include "services/ObjLookAtCamera.h"
+#include "services/IK.h"
+#include "services/TrailRender.h"
+#include "services/AnimationController_Base.h"
+#include "services/PlayerAniCon.h"
+#include "services/ParentFitter.h"
+#include "services/PlayerController.h"
+#include "services/CreateCurvyPoint.h"
+#include "services/_AnimationEvent.h"
+#include "services/ServiceEnumNames.h"
 #include "chain/Link.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
@@ -156,4 +180,28 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<VellTweenRotationDriver>();
   registry.Register<VellTweenScaleDriver>();
   registry.Register<Link>();
+  ServiceEnumNames::Register();
+  registry.Register<CameraManager>();
+  registry.Register<MainCameraController>();
+  registry.Register<UICameraController>();
+  registry.Register<PM_CameraShake::CameraShake>();
+  registry.Register<ShakeEffect>();
+  registry.Register<Timer>();
+  registry.Register<UIJumpCtrl>();
+  registry.Register<Star>();
+  registry.Register<UIArrow>();
+  registry.Register<UIFollowMouse>();
+  registry.Register<DrawMove>();
+  registry.Register<BaseRotation>();
+  registry.Register<RandomMove>();
+  registry.Register<LookAtCamera>();
+  registry.Register<ObjLookAtCamera>();
+  registry.Register<IK>();
+  registry.Register<TrailRender>();
+  registry.Register<AnimationController_Base>();
+  registry.Register<PlayerAniCon>();
+  registry.Register<ParentFitter>();
+  registry.Register<PlayerController>();
+  registry.Register<CreateCurvyPoint>();
+  registry.Register<_AnimationEvent>();
 }

@@ -17,18 +17,22 @@ MeshRenderer* TrailRenderer::meshRenderer() const {
 
 std::shared_ptr<Material> TrailRenderer::sharedMaterial() const {
   MeshRenderer* r = meshRenderer();
-  return r ? r->sharedMaterial() : nullptr;
+  return r ? r->sharedMaterial() : material_;
 }
 
 void TrailRenderer::SetMaterial(std::shared_ptr<Material> material) {
-  if (MeshRenderer* r = meshRenderer()) r->SetSharedMaterial(std::move(material));
+  material_ = std::move(material);
+  if (MeshRenderer* r = meshRenderer()) r->SetSharedMaterial(material_);
 }
 
 void TrailRenderer::Awake() {
   if (!GetComponent<MeshFilter>()) gameObject().AddComponent<MeshFilter>();
   MeshRenderer* r = meshRenderer();
   if (!r) r = gameObject().AddComponent<MeshRenderer>();
-  if (!r->sharedMaterial()) r->SetSharedMaterial(std::make_shared<Material>("Unlit", "Trail"));
+  if (material_)
+    r->SetSharedMaterial(material_);
+  else if (!r->sharedMaterial())
+    r->SetSharedMaterial(std::make_shared<Material>("Unlit", "Trail"));
 }
 
 void TrailRenderer::OnEnable() {

@@ -30,7 +30,8 @@ class TrailRenderer : public Component {
   bool emitting = true;  // false: no new points, the old ones still age away
   Gradient colorGradient;
 
-  // The drawing renderer's material; the renderer gets an unlit one when it has none.
+  // The drawing renderer's material; the renderer gets an unlit one when it has none. One set
+  // before the trail wakes goes to the renderer when it does.
   std::shared_ptr<Material> sharedMaterial() const;
   void SetMaterial(std::shared_ptr<Material> material);
   MeshRenderer* meshRenderer() const;
@@ -60,6 +61,7 @@ class TrailRenderer : public Component {
   void Show(std::shared_ptr<Mesh> mesh);
 
   std::vector<Point> points_;
+  std::shared_ptr<Material> material_;
   std::shared_ptr<Mesh> ribbon_;
   std::vector<glm::vec3> scratch_;
 };
