@@ -186,4 +186,27 @@ TEST_F(CameraShakeTest, TheSlowMotionZoomGoesInAndOutWhileTimeRunsAtAFifth) {
   EXPECT_NEAR(camera->fieldOfView, 60.0f, 1e-3f);
 }
 
+TEST_F(CameraShakeTest, TwoShakesOfOneCameraLeaveItWhereItStood) {
+  GameObject* second = scene.CreateObject("SecondShake");
+  second->SetActive(false);
+  auto* other = second->AddComponent<ShakeEffect>();
+  other->cameraShake.duration = 0.5f;
+  second->SetActive(true);
+  effect->cameraShake.duration = 0.5f;
+  effect->SetEnabled(true);
+  Frames(10);
+  ASSERT_TRUE(effect->cameraShake.isShaking);
+  ASSERT_TRUE(other->cameraShake.isShaking);
+  // The post-render check of the fixture saw the camera back home after every frame.
+  EXPECT_EQ(camera->transform().position(), kHome);
+}
+
+TEST_F(CameraShakeTest, TimeComesBackToSpeedEvenIfTheShakeGoesFirst) {
+  shake->ChangeTimeScale(10.0f, 0.5f);
+  Frames(1, 0.125f);
+  scene.Destroy(&shake->gameObject());
+  Frames(30, 0.125f);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
 }  // namespace
