@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/core/Log.h"
+#include "engine/core/SetupError.h"
 
 namespace engine {
 namespace {
@@ -24,6 +25,7 @@ Runtime::~Runtime() {
   unloading_.clear();
   templates_.reset();
   scheduler_.Clear();
+  ReleaseOwned();
   // Systems go last-made first: a later one may lean on an earlier one (the UI pass on the
   // render system), never the other way round.
   for (auto it = systemOrder_.rbegin(); it != systemOrder_.rend(); ++it)
@@ -32,6 +34,30 @@ Runtime::~Runtime() {
   systemOrder_.clear();
   systems_.clear();
   g_current = nullptr;
+}
+
+void Runtime::OwnErased(std::shared_ptr<void> object) {
+  std::lock_guard<std::mutex> lock(ownedLock_);
+  if (ownedClosed_)
+    throw SetupError("an object was handed to the runtime while its systems were being torn down");
+  owned_.push_back(std::move(object));
+}
+
+void Runtime::ReleaseOwned() {
+  for (;;) {
+    std::shared_ptr<void> newest;
+    {
+      std::lock_guard<std::mutex> lock(ownedLock_);
+      if (owned_.empty()) {
+        ownedClosed_ = true;
+        return;
+      }
+      newest = std::move(owned_.back());
+      owned_.pop_back();
+    }
+    // Outside the lock: its destructor may hand the runtime more, which goes next.
+    newest.reset();
+  }
 }
 
 Runtime& Runtime::Current() {

@@ -4,6 +4,7 @@
 // frame start (input), the due fixed steps, Start of new components, Update, routines, systems'
 // update (tweens), delayed calls, LateUpdate, drawing, end-of-frame routines, destruction.
 #include <memory>
+#include <mutex>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -71,6 +72,17 @@ class Runtime {
   void Frame(float realDelta);
   void RunFrames(int count, float realDelta = 1.0f / 60.0f);
 
+  // Keeps `object` until the runtime ends. Owned objects are released one at a time, newest
+  // first, after the scenes (whose handlers may still use them) and before the systems (which
+  // they may use). One owned while they are being released is released in its turn; owning
+  // once the systems are going is a SetupError. Safe to call from any thread.
+  template <class T>
+  T& Own(std::unique_ptr<T> object) {
+    T& ref = *object;
+    OwnErased(std::shared_ptr<void>(std::move(object)));
+    return ref;
+  }
+
   void RequestQuit() { quit_ = true; }
   bool quitRequested() const { return quit_; }
 
@@ -88,6 +100,11 @@ class Runtime {
   // Scenes unloaded during a frame: deactivated at once, freed when the frame is over, so that
   // no callback in progress walks a freed scene.
   std::vector<std::unique_ptr<Scene>> unloading_;
+  std::mutex ownedLock_;
+  std::vector<std::shared_ptr<void>> owned_;
+  bool ownedClosed_ = false;
+  void OwnErased(std::shared_ptr<void> object);
+  void ReleaseOwned();
   void RunSystems(void (RuntimeSystem::*phase)(), const char* name);
 };
 

@@ -1,10 +1,13 @@
 // The registries of managers and panels, and the two singleton bases.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SetupError.h"
 #include "frame/FuncManager.h"
 #include "frame/Singleton.h"
 #include "frame/UIManager.h"
@@ -118,12 +121,63 @@ struct Counted : Singleton<Counted> {
 };
 
 TEST(SingletonTest, FirstAccessFromManyThreadsCreatesOneInstance) {
+  engine::Runtime runtime;
   std::vector<std::thread> threads;
   std::vector<Counted*> seen(16);
   for (int i = 0; i < 16; ++i) threads.emplace_back([&, i] { seen[i] = &Counted::Instance(); });
   for (auto& t : threads) t.join();
   EXPECT_EQ(Counted::made.load(), 1);
   for (auto* p : seen) EXPECT_EQ(p, seen[0]);
+}
+
+std::vector<std::string> g_released;
+
+struct Older : Singleton<Older> {
+  ~Older() override { g_released.push_back("Older"); }
+  int value = 0;
+};
+struct Newer : Singleton<Newer> {
+  // Made after Older, so Older is still there to be read.
+  ~Newer() override {
+    g_released.push_back("Newer saw " + std::to_string(Older::Instance().value));
+  }
+  int value = 0;
+};
+struct LateComer : Singleton<LateComer> {
+  ~LateComer() override { g_released.push_back("LateComer"); }
+};
+// First reaches a singleton while its scene is being torn down.
+struct ReachesOnDestroy : engine::Component {
+  void OnDestroy() override { LateComer::Instance(); }
+};
+
+TEST(SingletonTest, EachRuntimeStartsFreshAndReleasesItsOwnNewestFirst) {
+  g_released.clear();
+  {
+    engine::Runtime first;
+    Older::Instance().value = 7;
+    Newer::Instance().value = 3;
+    engine::Scene& scene = first.CreateScene("S");
+    scene.CreateObject("Reacher")->AddComponent<ReachesOnDestroy>();
+    first.ActivateScene(scene);
+    EXPECT_EQ(&Older::Instance(), &Older::Instance());
+    EXPECT_TRUE(g_released.empty());
+  }
+  EXPECT_EQ(g_released, (std::vector<std::string>{"LateComer", "Newer saw 7", "Older"}));
+
+  engine::Runtime second;
+  EXPECT_EQ(Older::Instance().value, 0);
+  EXPECT_EQ(Newer::Instance().value, 0);
+}
+
+TEST(SingletonTest, WithoutARuntimeThereIsNoInstance) {
+  ASSERT_EQ(engine::Runtime::TryCurrent(), nullptr);
+  try {
+    Older::Instance();
+    FAIL() << "no runtime, no instance";
+  } catch (const engine::SetupError& e) {
+    EXPECT_NE(std::string(e.what()).find("Older"), std::string::npos) << e.what();
+  }
 }
 
 }  // namespace

@@ -51,7 +51,6 @@
 #include "services/SDKFactory.h"
 #include "services/SDKManager.h"
 #include "tests/puzzle/LevelHarness.h"
-#include "tests/services/SDKTestSupport.h"
 #include "tests/support/GameSceneFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -463,7 +462,6 @@ class ShippedBoosterBar : public ::testing::Test {
     return {static_cast<int>(p.x), static_cast<int>(window_height - p.y)};
   }
 
-  sdk_test::CleanSDK clean_;
   engine::Runtime runtime_;
   test_support::LogTap log_;
   engine::Platform* platform_ = nullptr;

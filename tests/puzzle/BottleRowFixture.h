@@ -3,6 +3,7 @@
 // copies, reserve slots for them, park them and land them in bottles.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -22,8 +23,12 @@ namespace puzzle_test {
 
 class BottleRow {
  public:
-  BottleRow(int bottleCount, int startBottleCount, std::vector<ColorType> queue, int slotCount = 5) {
+  // `beforeSetUp` runs once the runtime stands and before the rows are made (to put in what they
+  // read at set-up, such as an ad module).
+  BottleRow(int bottleCount, int startBottleCount, std::vector<ColorType> queue, int slotCount = 5,
+            const std::function<void()>& beforeSetUp = nullptr) {
     GameManager::gameState = GameState::Playing;
+    if (beforeSetUp) beforeSetUp();
     root = s.scene->CreateObject("Level");
     level = root->AddComponent<LevelMessage>();
     level->LevelData.bottleCount = bottleCount;

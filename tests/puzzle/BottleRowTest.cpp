@@ -215,14 +215,15 @@ class HeldAd : public ADInterface {
 
 class BottleRowVideo : public ::testing::Test {
  protected:
-  void SetUp() override { SDKManager::Instance().adModule = std::make_unique<HeldAd>(); }
-  void TearDown() override { SDKManager::Instance().adModule.reset(); }
   HeldAd& Ad() { return static_cast<HeldAd&>(*SDKManager::Instance().adModule); }
+  // The SDK holder belongs to the row's runtime: the ad goes in once that stands.
+  BottleRow r{2, 1, {C::Red, C::Blue}, 5, [] {
+                SDKManager::Instance().adModule = std::make_unique<HeldAd>();
+              }};
 };
 
 // Mended: the button stays off while a request is out, so two taps cannot open two places' worth.
 TEST_F(BottleRowVideo, ButtonIsOffWhileTheVideoIsPendingAndAGrantOpens) {
-  BottleRow r(2, 1, {C::Red, C::Blue});
   ReceiveObjPos* locked = r.row->totalReceiveObjPosList[1];
   ASSERT_TRUE(locked->unlockBtn);
   EXPECT_TRUE(locked->unlockBtn->interactable());
@@ -238,7 +239,6 @@ TEST_F(BottleRowVideo, ButtonIsOffWhileTheVideoIsPendingAndAGrantOpens) {
 }
 
 TEST_F(BottleRowVideo, ADeniedVideoLeavesThePlaceLocked) {
-  BottleRow r(2, 1, {C::Red, C::Blue});
   ReceiveObjPos* locked = r.row->totalReceiveObjPosList[1];
   locked->OnUnlockClick();
   Ad().pending(false);
@@ -248,7 +248,6 @@ TEST_F(BottleRowVideo, ADeniedVideoLeavesThePlaceLocked) {
 
 // Mended: the button acts only in play; the rescue opens through UnlockReceiveObj even on a loss.
 TEST_F(BottleRowVideo, ButtonActsOnlyWhilePlayingButTheRescueAlwaysOpens) {
-  BottleRow r(2, 1, {C::Red, C::Blue});
   ReceiveObjPos* locked = r.row->totalReceiveObjPosList[1];
   GameManager::gameState = GameState::Fail;
   locked->OnUnlockClick();
@@ -260,7 +259,6 @@ TEST_F(BottleRowVideo, ButtonActsOnlyWhilePlayingButTheRescueAlwaysOpens) {
 // A loss decided while the video plays: the reward opens nothing, so the rescue's offer of this
 // place is still worth its price; the button takes a tap again once play resumes.
 TEST_F(BottleRowVideo, ARewardThatComesAfterPlayStoppedOpensNothing) {
-  BottleRow r(2, 1, {C::Red, C::Blue});
   ReceiveObjPos* locked = r.row->totalReceiveObjPosList[1];
   locked->OnUnlockClick();
   GameManager::gameState = GameState::Fail;
@@ -273,15 +271,14 @@ TEST_F(BottleRowVideo, ARewardThatComesAfterPlayStoppedOpensNothing) {
 }
 
 TEST(BottleRowVideoDevelop, TheDevelopmentModuleGrantsAtOnce) {
-  SDKManager::Instance().adModule = std::make_unique<DevelopADMoudle>();
-  BottleRow r(2, 1, {C::Red, C::Blue});
+  BottleRow r(2, 1, {C::Red, C::Blue}, 5,
+              [] { SDKManager::Instance().adModule = std::make_unique<DevelopADMoudle>(); });
   puzzle_test::LogTap log;
   r.row->totalReceiveObjPosList[1]->OnUnlockClick();
   EXPECT_TRUE(r.row->IsOpen(r.row->totalReceiveObjPosList[1]));
   bool logged = false;
   for (const auto& [level, msg] : log.lines) logged |= msg.find("开发者广告模式:ShowRewardVideo_CallBack") == 0;
   EXPECT_TRUE(logged);
-  SDKManager::Instance().adModule.reset();
 }
 
 }  // namespace

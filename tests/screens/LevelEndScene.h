@@ -39,7 +39,7 @@
 #include "screens/NextLevelPanel.h"
 #include "screens/RestartPanel.h"
 #include "screens/TransitionPanel.h"
-#include "tests/services/SDKTestSupport.h"
+#include "services/SDKFactory.h"
 #include "tests/support/GameSceneFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -207,7 +207,6 @@ class LevelEndScene {
     return file;
   }
 
-  sdk_test::CleanSDK clean;
   engine::Runtime runtime;
   test_support::LogTap log;
   engine::Platform* platform = nullptr;

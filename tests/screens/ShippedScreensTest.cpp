@@ -29,7 +29,7 @@
 #include "screens/SettingPanel.h"
 #include "screens/ShopPanel.h"
 #include "services/DevelopADMoudle.h"
-#include "tests/services/SDKTestSupport.h"
+#include "services/SDKFactory.h"
 #include "tests/support/GameSceneFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -89,7 +89,6 @@ class ShippedScreens : public ::testing::Test {
     return ::testing::AssertionSuccess();
   }
 
-  sdk_test::CleanSDK clean_;
   engine::Runtime runtime_;
   test_support::LogTap log_;
   engine::Platform* platform_ = nullptr;

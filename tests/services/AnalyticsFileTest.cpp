@@ -13,26 +13,28 @@
 #include "frame/GlobalModelMgr.h"
 #include "frame/LevelManager.h"
 #include "services/CorvaneModule.h"
+#include "services/PublisherAnalytics.h"
+#include "services/SDKManager.h"
 #include "tests/services/SDKTestSupport.h"
 #include "tests/support/GameSceneFixture.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
 
-using sdk_test::CleanSDK;
 using sdk_test::Events;
 using sdk_test::TempDir;
 
 class AnalyticsFile : public ::testing::Test {
  protected:
-  AnalyticsFile() { PublisherAnalytics::Instance().SetDirectory(dir.path()); }
+  // Once the test's runtime stands: the writer belongs to it.
+  void WriteToTheTestFolder() { PublisherAnalytics::Instance().SetDirectory(dir.path()); }
   std::filesystem::path File() const { return dir.path() / PublisherAnalytics::kFileName; }
-  CleanSDK clean;
   TempDir dir;
 };
 
 TEST_F(AnalyticsFile, ALevelWonThenLostAndRestartedWritesItsEventsWithTheTotalLevelNumber) {
   GameSceneFixture f;
+  WriteToTheTestFolder();
   SDKManager::Instance().Init(DataAnalyticsSDK::Corvane, ADSDK::None, nullptr);
   f.Start();
   GlobalModelMgr::Instance()->GlobalModel().TotalLevelNum().SetValue(7);
@@ -59,6 +61,8 @@ TEST_F(AnalyticsFile, ALevelWonThenLostAndRestartedWritesItsEventsWithTheTotalLe
 }
 
 TEST_F(AnalyticsFile, TheFileIsCappedAndKeepsTheNewestLines) {
+  engine::Runtime runtime;
+  WriteToTheTestFolder();
   PublisherAnalytics& sdk = PublisherAnalytics::Instance();
   sdk.maxBytes = 600;
   for (int i = 1; i <= 30; ++i) sdk.Send("level_start", i);
@@ -73,6 +77,8 @@ TEST_F(AnalyticsFile, TheFileIsCappedAndKeepsTheNewestLines) {
 }
 
 TEST_F(AnalyticsFile, OutsideTextStaysInsideItsField) {
+  engine::Runtime runtime;
+  WriteToTheTestFolder();
   const std::string placement = "bad\"}\n{\"event\":\"x\xff";
   PublisherAnalytics::Instance().Send("rewarded_video_shown", 2, placement);
   const auto events = Events(File());
@@ -82,6 +88,8 @@ TEST_F(AnalyticsFile, OutsideTextStaysInsideItsField) {
 }
 
 TEST_F(AnalyticsFile, AFailedWriteNeverReachesTheGameAndIsLoggedOnce) {
+  engine::Runtime runtime;
+  WriteToTheTestFolder();
   std::ofstream(dir.path() / "plain").put('x');
   PublisherAnalytics& sdk = PublisherAnalytics::Instance();
   sdk.SetDirectory(dir.path() / "plain" / "sub");  // below a file: no folder can be made
@@ -99,7 +107,6 @@ TEST_F(AnalyticsFile, AFailedWriteNeverReachesTheGameAndIsLoggedOnce) {
 }
 
 TEST_F(AnalyticsFile, WithTheSaveInMemoryNothingIsWrittenAndNothingFails) {
-  PublisherAnalytics::Instance().SetDirectory({});
   engine::Runtime runtime;
   engine::PlayerStore::Install(engine::Database::kInMemory);
   test_support::LogTap log;
@@ -109,7 +116,6 @@ TEST_F(AnalyticsFile, WithTheSaveInMemoryNothingIsWrittenAndNothingFails) {
 }
 
 TEST_F(AnalyticsFile, TheWrittenSaveFolderIsTheDefault) {
-  PublisherAnalytics::Instance().SetDirectory({});
   engine::Runtime runtime;
   engine::PlayerStore::Install(dir.path() / "player.db");
   PublisherAnalytics::Instance().Send("game_start", std::nullopt);
@@ -120,6 +126,7 @@ TEST_F(AnalyticsFile, TheWrittenSaveFolderIsTheDefault) {
 // that happens to be the name of another preference leaves that preference alone.
 TEST_F(AnalyticsFile, TheStartCountOfAMissionTypeIsKeptApartFromOtherPreferences) {
   engine::Runtime runtime;
+  WriteToTheTestFolder();
   engine::PrefStore& prefs = engine::PlayerStore::Install(engine::Database::kInMemory).prefs();
   prefs.SetInt("TotalLevelNum", 12);
   CorvaneModule module;
@@ -134,6 +141,8 @@ TEST_F(AnalyticsFile, TheStartCountOfAMissionTypeIsKeptApartFromOtherPreferences
 }
 
 TEST_F(AnalyticsFile, TheRewardedVideoShownEventCarriesPlacementAndLevel) {
+  engine::Runtime runtime;
+  WriteToTheTestFolder();
   test_support::LogTap log;
   CorvaneModule module;
   module.RewardVideoShow("PelmoreGamesbox_unlock", 4);

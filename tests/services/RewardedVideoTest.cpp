@@ -23,13 +23,12 @@
 #include "frame/GlobalModelMgr.h"
 #include "frame/MaxRewardedAdLoadedEvent.h"
 #include "services/MaxMoudle.h"
+#include "services/PublisherAds.h"
 #include "services/RewardedVideoOverlay.h"
-#include "tests/services/SDKTestSupport.h"
+#include "services/SDKManager.h"
 #include "tests/support/GameSceneFixture.h"
 
 namespace {
-
-using sdk_test::CleanSDK;
 
 // Records the rewarded-video-shown events and when they came.
 class ShownRecorder : public RecordingAnalytics {
@@ -76,7 +75,6 @@ class RewardedVideo : public ::testing::Test {
     runtime.Frame(1.0f / 60.0f);
   }
 
-  CleanSDK clean;
   engine::Runtime runtime;
   engine::Scene& scene = runtime.CreateScene("GameScene");
   ShownRecorder* analytics = nullptr;

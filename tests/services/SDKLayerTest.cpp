@@ -7,17 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Runtime.h"
 #include "services/CorvaneModule.h"
 #include "services/DevelopADMoudle.h"
 #include "services/DevelopMoudle.h"
 #include "services/HaverlyQuillModule.h"
 #include "services/MaxMoudle.h"
-#include "tests/services/SDKTestSupport.h"
+#include "services/PublisherAds.h"
+#include "services/PublisherAnalytics.h"
+#include "services/SDKFactory.h"
+#include "services/SDKManager.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
-
-using sdk_test::CleanSDK;
 
 bool Logged(const test_support::LogTap& log, const std::string& line) {
   for (const auto& [level, msg] : log.lines)
@@ -33,6 +35,7 @@ struct AnalyticsKindCase {
 class AnalyticsKinds : public ::testing::TestWithParam<AnalyticsKindCase> {};
 
 TEST_P(AnalyticsKinds, TheFactoryMakesANewModuleOfTheKind) {
+  engine::Runtime runtime;
   const auto [kind, expected] = GetParam();
   std::unique_ptr<DataAnalyticsInterface> a = SDKFactory::Instance().CreateDataAnalytics(kind);
   std::unique_ptr<DataAnalyticsInterface> b = SDKFactory::Instance().CreateDataAnalytics(kind);
@@ -52,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, AnalyticsKinds,
                                            AnalyticsKindCase{static_cast<DataAnalyticsSDK>(9), "Develop"}));
 
 TEST(SDKFactory, AdKindsAndTheTestOverride) {
-  CleanSDK clean;
+  engine::Runtime runtime;
   EXPECT_NE(dynamic_cast<MaxMoudle*>(SDKFactory::Instance().CreateAD(ADSDK::MaxAd).get()), nullptr);
   EXPECT_NE(dynamic_cast<DevelopADMoudle*>(SDKFactory::Instance().CreateAD(ADSDK::None).get()), nullptr);
   EXPECT_NE(dynamic_cast<DevelopADMoudle*>(SDKFactory::Instance().CreateAD(static_cast<ADSDK>(7)).get()), nullptr);
@@ -81,7 +84,7 @@ class ScriptedAd : public ADInterface {
 };
 
 TEST(SDKManager, InitMakesANewAnalyticsModuleEachTimeButKeepsTheAdModule) {
-  CleanSDK clean;
+  engine::Runtime runtime;
   ScriptedAd::inits = 0;
   SDKFactory::Instance().adOverride = [](ADSDK) { return std::make_unique<ScriptedAd>(); };
   SDKManager& sdk = SDKManager::Instance();
@@ -100,7 +103,7 @@ TEST(SDKManager, InitMakesANewAnalyticsModuleEachTimeButKeepsTheAdModule) {
 }
 
 TEST(SDKManager, WhenReadyRunsAtOnceOrOnceTheModuleReports) {
-  CleanSDK clean;
+  engine::Runtime runtime;
   // A module that reports ready only when told to.
   struct LateModule : DevelopMoudle {
     Action held;
@@ -121,7 +124,7 @@ TEST(SDKManager, WhenReadyRunsAtOnceOrOnceTheModuleReports) {
 }
 
 TEST(SDKManager, AFailingReadyActionReachesTheCaller) {
-  CleanSDK clean;
+  engine::Runtime runtime;
   EXPECT_THROW(SDKManager::Instance().Init(DataAnalyticsSDK::None, ADSDK::None, [] { throw std::runtime_error("x"); }),
                std::runtime_error);
   // The modules were made before the failure.
@@ -141,7 +144,7 @@ class RewardAnswers : public ::testing::TestWithParam<AnswerCase> {};
 
 // Whatever the module does, the caller hears exactly one answer.
 TEST_P(RewardAnswers, EveryRequestEndsInExactlyOneAnswer) {
-  CleanSDK clean;
+  engine::Runtime runtime;
   const AnswerCase& c = GetParam();
   if (!c.noModule) {
     auto ad = std::make_unique<ScriptedAd>();
@@ -165,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DevelopADMoudle, GrantsAtOnceAndLogsEachCall) {
-  CleanSDK clean;
+  engine::Runtime runtime;
   test_support::LogTap log;
   DevelopADMoudle ad;
   ad.Init();
@@ -201,7 +204,29 @@ TEST(DevelopMoudle, LogsTheLevelReportsAndRunsTheirActions) {
   EXPECT_EQ(module.GetNetwork(), "unknown");
 }
 
+// What one run sets in the holders is gone in the next: nothing to put back by hand.
+TEST(SDKHolders, EachRuntimeStartsFromFreshOnes) {
+  {
+    engine::Runtime first;
+    SDKFactory::Instance().adOverride = [](ADSDK) { return std::make_unique<DevelopADMoudle>(); };
+    SDKManager::Instance().Init(DataAnalyticsSDK::Corvane, ADSDK::MaxAd, nullptr);
+    PublisherAds::Instance().SetRewardedAvailable(false);
+    PublisherAnalytics::Instance().maxBytes = 10;
+    ASSERT_TRUE(SDKManager::Instance().IsReady());
+  }
+  engine::Runtime second;
+  SDKManager& sdk = SDKManager::Instance();
+  EXPECT_FALSE(sdk.dataAnalyticsModule);
+  EXPECT_FALSE(sdk.adModule);
+  EXPECT_FALSE(sdk.IsReady());
+  EXPECT_FALSE(SDKFactory::Instance().adOverride);
+  EXPECT_NE(dynamic_cast<MaxMoudle*>(SDKFactory::Instance().CreateAD(ADSDK::MaxAd).get()), nullptr);
+  EXPECT_TRUE(PublisherAds::Instance().IsRewardedReady());
+  EXPECT_EQ(PublisherAnalytics::Instance().maxBytes, PublisherAnalytics::kDefaultMaxBytes);
+}
+
 TEST(HaverlyQuillModule, ReportsReadyButRunsNoLevelAction) {
+  engine::Runtime runtime;
   HaverlyQuillModule module;
   int ready = 0, actions = 0;
   module.Init([&] { ++ready; });

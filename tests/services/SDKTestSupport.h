@@ -1,6 +1,6 @@
 #pragma once
-// Helpers of the ad and analytics tests: the process-wide SDK holders put back after each
-// test, a temporary folder, and the analytics file read back as JSON.
+// Helpers of the ad and analytics tests: a temporary folder and the analytics file read back as
+// JSON. The SDK holders need no putting back: each test's runtime owns the ones it made.
 #include <stdlib.h>
 
 #include <filesystem>
@@ -10,33 +10,8 @@
 #include <vector>
 
 #include "engine/assets/Json.h"
-#include "services/PublisherAds.h"
-#include "services/PublisherAnalytics.h"
-#include "services/SDKFactory.h"
-#include "services/SDKManager.h"
 
 namespace sdk_test {
-
-// Leaves the holders as a fresh process has them, before and after the test.
-class CleanSDK {
- public:
-  CleanSDK() { Reset(); }
-  ~CleanSDK() { Reset(); }
-  CleanSDK(const CleanSDK&) = delete;
-  CleanSDK& operator=(const CleanSDK&) = delete;
-
-  static void Reset() {
-    SDKManager& sdk = SDKManager::Instance();
-    sdk.dataAnalyticsModule.reset();
-    sdk.adModule.reset();
-    SDKFactory::Instance().dataAnalyticsOverride = nullptr;
-    SDKFactory::Instance().adOverride = nullptr;
-    PublisherAds::Instance().SetRewardedAvailable(true);
-    PublisherAds::Instance().videoSeconds = 5.0f;
-    PublisherAnalytics::Instance().SetDirectory({});
-    PublisherAnalytics::Instance().maxBytes = PublisherAnalytics::kDefaultMaxBytes;
-  }
-};
 
 class TempDir {
  public:

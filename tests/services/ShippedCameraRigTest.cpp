@@ -16,13 +16,11 @@
 #include "frame/GameComponents.h"
 #include "services/CameraManager.h"
 #include "services/MainCameraController.h"
-#include "tests/services/SDKTestSupport.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
 
 TEST(ShippedCameraRig, TheGameScenesMainCameraRunsThroughTheRig) {
-  sdk_test::CleanSDK clean;
   engine::Runtime runtime;
   RegisterGameComponents(engine::ComponentRegistry::Global());
   engine::PlayerStore::Install(engine::Database::kInMemory);

@@ -13,14 +13,15 @@
 #include "frame/GameComponents.h"
 #include "frame/LevelManager.h"
 #include "services/DevelopADMoudle.h"
-#include "tests/services/SDKTestSupport.h"
+#include "services/SDKFactory.h"
+#include "services/SDKManager.h"
 #include "tests/support/GameSceneFixture.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
 
 TEST(ShippedSceneSDK, TheGameSceneAsksForTheReleaseModulesBeforeItsFirstLevel) {
-  sdk_test::CleanSDK clean;
+  engine::Runtime runtime;
   std::vector<int> asked;
   RecordingAnalytics* analytics = nullptr;
   SDKFactory::Instance().dataAnalyticsOverride = [&](DataAnalyticsSDK kind) {
@@ -34,7 +35,6 @@ TEST(ShippedSceneSDK, TheGameSceneAsksForTheReleaseModulesBeforeItsFirstLevel) {
     return std::make_unique<DevelopADMoudle>();
   };
 
-  engine::Runtime runtime;
   RegisterGameComponents(engine::ComponentRegistry::Global());
   engine::PlayerStore::Install(engine::Database::kInMemory);
   test_support::DefineShippedMaterials();

@@ -69,10 +69,7 @@ GameSceneFixture::GameSceneFixture() {
   scene->CreateObject("GlobalModelMgr")->AddComponent<GlobalModelMgr>()->globalDataConfig = "";
 }
 
-GameSceneFixture::~GameSceneFixture() {
-  SDKManager::Instance().dataAnalyticsModule.reset();
-  GameManager::gameState = GameState::Ready;
-}
+GameSceneFixture::~GameSceneFixture() { GameManager::gameState = GameState::Ready; }
 
 void GameSceneFixture::Start() {
   runtime.ActivateScene(*scene);
