@@ -36,6 +36,7 @@ class CameraShakeTest : public ::testing::Test {
     camera->fieldOfView = 60.0f;
     GameObject* shaker = scene.CreateObject("CameraShake");
     effect = shaker->AddComponent<ShakeEffect>();
+    effectAlive.reset(effect);
     effect->SetEnabled(false);
     shake = shaker->AddComponent<PM_CameraShake::CameraShake>();
     shake->mainCamera.reset(camera);
@@ -47,7 +48,8 @@ class CameraShakeTest : public ::testing::Test {
     pre = engine::Camera::onPreRender().Add([this](engine::Camera& c) {
       if (&c == camera) {
         rendered.push_back(c.transform().position() - kHome);
-        vectors.push_back(effect->cameraShake.shakeVector);
+        // A test may destroy the shake object, effect and all.
+        if (effectAlive) vectors.push_back(effectAlive->cameraShake.shakeVector);
       }
     });
     post = engine::Camera::onPostRender().Add([this](engine::Camera& c) {
@@ -81,6 +83,7 @@ class CameraShakeTest : public ::testing::Test {
   engine::Scene& scene = rt.CreateScene("Shake");
   engine::Camera* camera = nullptr;
   ShakeEffect* effect = nullptr;
+  engine::Ref<ShakeEffect> effectAlive;
   PM_CameraShake::CameraShake* shake = nullptr;
   std::vector<glm::vec3> rendered;  // the camera's offset as it rendered, frame by frame
   std::vector<glm::vec3> vectors;   // the shake's vector at that moment
