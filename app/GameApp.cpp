@@ -21,7 +21,7 @@
 #include "engine/store/PlayerStore.h"
 #include "engine/store/StoreError.h"
 #include "frame/ConfigAssets.h"
-#include "frame/GameComponents.h"
+#include "app/GameComponents.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/store/PlayerStore.h"
 #include "frame/ConfigAssets.h"
 #include "frame/FuncManager.h"
-#include "frame/GameComponents.h"
+#include "app/GameComponents.h"
 #include "frame/GlobalModelMgr.h"
 #include "frame/LevelManager.h"
 #include "puzzle/LevelMessage.h"
@@ -36,7 +36,7 @@ void BM_LevelLoadLargest(benchmark::State& state) {
   int bands = 0;
   for (auto _ : state) {
     levels.LoadLevel();
-    bands = levels.CurrentLevelMessage()->RingManager()->TotalRingCount();
+    bands = static_cast<LevelMessage*>(levels.CurrentLevelMessage())->RingManager()->TotalRingCount();
   }
   state.counters["bands"] = bands;
   engine::Log::SetMinLevel(engine::LogLevel::Info);

@@ -20,7 +20,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "frame/ConfigAssets.h"
 #include "frame/FuncManager.h"
-#include "frame/GameComponents.h"
+#include "app/GameComponents.h"
 #include "frame/GameManager.h"
 #include "frame/GlobalModelMgr.h"
 #include "frame/LevelManager.h"
@@ -55,7 +55,7 @@ struct Game {
     GameManager::gameState = GameState::Playing;
     rt.RunFrames(2, kFrame);
   }
-  RingManager& Board() { return *Levels().CurrentLevelMessage()->RingManager(); }
+  RingManager& Board() { return *static_cast<LevelMessage*>(Levels().CurrentLevelMessage())->RingManager(); }
 
   Pedestal* FreePost() {
     for (const auto& ref : Board().rings) {

@@ -1,19 +1,17 @@
 #pragma once
 // One coloured link of a chain. Only the part the slot row leans on lives here so far: the colour,
 // the slot the link is bound for, and the move to another slot when the row's link order shifts.
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "frame/ColorType.h"
+#include "puzzle/LinkBase.h"
 
 class LevelMessage;
 class Slot;
 
-class Link : public engine::Component {
+class Link : public LinkBase {
  public:
   // One slot-to-slot move; the full somersault hop is two halves of 0.15 s.
   static constexpr float kReplaceSlotTime = 0.3f;
 
-  ::ColorType ColorType = ::ColorType::Red;
   engine::Ref<LevelMessage> levelMessage;
   // The slot the link sits in or flies to.
   engine::Ref<Slot> CurrentSlot;
@@ -22,6 +20,5 @@ class Link : public engine::Component {
 
   void Reflect(engine::FieldVisitor& v) override;
 
-  // The row's link order shifted: the link now belongs on slot `targetIndex` of the row.
-  void RefreshSlotIndex(int targetIndex);
+  void RefreshSlotIndex(int targetIndex) override;
 };

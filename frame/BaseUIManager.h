@@ -24,6 +24,13 @@ class BaseUIManager : public engine::Component {
   virtual void LHide();
   virtual void Adapt();
 
+  // Runs once the panel registry (UIManager) holds the panel, when it wakes, whether the panel's
+  // own object is active or not: where a panel subscribes to the game's events, as an inactive
+  // panel does not wake until it is first shown.
+  virtual void OnRegistered() {}
+  // Whether UIManager hides the panel on its first frame (the rescue and next-level panels).
+  virtual bool HiddenAtStart() const { return false; }
+
   // Scale or colour every cached image and text not named `except`, at once or over `timer`
   // seconds of unscaled time.
   void UIToScaleTween(const glm::vec3& scale, float timer, const std::string& except,

@@ -4,7 +4,7 @@
 
 #include "engine/core/Reflect.h"
 #include "frame/GameEnumNames.h"
-#include "puzzle/ButtonType.h"
+#include "frame/ButtonType.h"
 
 struct FuncBtnMess {
   ::ButtonType ButtonType = ::ButtonType::AddSlot;

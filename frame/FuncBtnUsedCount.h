@@ -2,7 +2,7 @@
 // How often one booster may be used in a level.
 #include "engine/core/Reflect.h"
 #include "frame/GameEnumNames.h"
-#include "puzzle/ButtonType.h"
+#include "frame/ButtonType.h"
 
 struct FuncBtnUsedCount {
   ::ButtonType ButtonType = ::ButtonType::AddSlot;

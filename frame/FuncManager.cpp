@@ -19,5 +19,6 @@ void FuncManager::SaveToDict() {
       throw engine::SetupError("manager " + key + " registered twice (second on " +
                                m->gameObject().Path() + ")");
     managerDict.emplace(std::move(key), m);
+    if (Instance() == this) m->OnRegistered();
   }
 }

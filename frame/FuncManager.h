@@ -28,6 +28,15 @@ class FuncManager : public SingletonManager<FuncManager> {
     if (it == self->managerDict.end()) throw engine::SetupError("no manager registered for " + key);
     return static_cast<T&>(*it->second);
   }
+  // The manager registered for exactly T, or null when there is none (or no FuncManager): for
+  // callers that work on in a scene without it (tools, tests, bare scenes).
+  template <class T>
+  static T* FindManager() {
+    FuncManager* self = Instance();
+    if (!self) return nullptr;
+    auto it = self->managerDict.find(engine::TypeNameOf<T>());
+    return it == self->managerDict.end() ? nullptr : static_cast<T*>(it->second);
+  }
 
   void GetManagers();
   void SaveToDict();

@@ -5,7 +5,7 @@
 #include "frame/LevelDataLevelType.h"
 #include "frame/RestartType.h"
 #include "frame/RewardType.h"
-#include "puzzle/ButtonType.h"
+#include "frame/ButtonType.h"
 
 void GameEnumNames::Register() {
   static const bool done = [] {

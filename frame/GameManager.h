@@ -1,5 +1,6 @@
 #pragma once
-// The game-state machine and the side effects of each state.
+// The game-state machine. Each change is sent as GameStateChangeEvent, and the end panels' moment
+// as LevelEndPanelEvent, to whoever does a part of the state's effects.
 #include "engine/core/Scheduler.h"
 #include "frame/GameState.h"
 #include "frame/SingletonManager.h"
@@ -25,7 +26,4 @@ class GameManager : public SingletonManager<GameManager> {
 
  protected:
   void Update() override;
-
- private:
-  void HideGuideHand();
 };

@@ -12,15 +12,14 @@
 #include "engine/core/SetupError.h"
 #include "engine/input/Input.h"
 #include "frame/ExtendTools.h"
+#include "frame/GameEvents.h"
 #include "frame/GlobalModelMgr.h"
+#include "frame/ILevelHud.h"
+#include "frame/LevelFailedEvent.h"
+#include "frame/LevelStartedEvent.h"
 #include "frame/NameCode.h"
 #include "frame/PackedAssetLoader.h"
 #include "frame/UIManager.h"
-#include "puzzle/LevelMessage.h"
-#include "puzzle/LevelTemplate.h"
-#include "screens/LevelBarPanel.h"
-#include "screens/LevelPanel.h"
-#include "services/SDKManager.h"
 
 namespace {
 
@@ -30,20 +29,19 @@ IGlobalModel& Model() {
   return mgr->GlobalModel();
 }
 
-DataAnalyticsInterface* Analytics(const char* what) {
-  DataAnalyticsInterface* module = SDKManager::Instance().dataAnalyticsModule.get();
-  if (!module) engine::Log::Warning(std::string(what) + " before the analytics module was created");
-  return module;
+void ShowLevelNumber(int total) {
+  if (ILevelHud* hud = UIManager::FindPanel<ILevelHud>())
+    hud->ShowLevelNumber(total);
+  else
+    engine::Log::Debug("no HUD: level " + std::to_string(total) + " is not shown");
 }
 
-void ShowLevelNumber(int total) {
-  LevelBarPanel* bar = UIManager::HasPanel<LevelPanel>()
-                           ? UIManager::GetPanel<LevelPanel>().GetComponentInChildren<LevelBarPanel>(true)
-                           : nullptr;
-  if (bar)
-    bar->SetLevelNun(total);
-  else
-    engine::Log::Debug("no LevelBarPanel below LevelPanel: level " + std::to_string(total) + " is not shown");
+engine::GameObject& PreparedTemplate(const std::string& path) {
+  engine::GameObject& root = engine::TemplateLibrary::Of().Get(path);
+  auto* message = root.GetComponent<BaseLevelMessage>();
+  if (!message) throw engine::AssetError(path, root.Path(), "the root has no LevelMessage");
+  message->PrepareTemplate(path);
+  return root;
 }
 
 }  // namespace
@@ -107,7 +105,7 @@ engine::GameObject* LevelManager::FindTemplate(int index) {
   }
   const std::string& path = levelList[static_cast<size_t>(index - 1)];
   try {
-    return checkTemplates ? &LevelTemplate::Load(path) : &engine::TemplateLibrary::Of().Get(path);
+    return checkTemplates ? &PreparedTemplate(path) : &engine::TemplateLibrary::Of().Get(path);
   } catch (const engine::AssetError& e) {
     engine::Log::Error("level " + std::to_string(index) + ": cannot load template " + path + ": " + e.what() +
                        "; the current level stays");
@@ -142,20 +140,19 @@ bool LevelManager::LoadLevel(const Callback& beforeCallback, const Callback& aft
 
   engine::GameObject* level = scene().Instantiate(*templ, levelParent.get(), true);
   currentLevel.reset(level);
-  currentLevelMessage_.reset(level->GetComponent<LevelMessage>());
+  currentLevelMessage_.reset(level->GetComponent<BaseLevelMessage>());
   if (afterCallback) afterCallback();
 
   const int total = model.TotalLevelNum().Value();
   ShowLevelNumber(total);
   level->SetActive(true);
-  if (LevelMessage* message = currentLevelMessage_.get())
+  if (BaseLevelMessage* message = currentLevelMessage_.get())
     message->Init();
   else
     engine::Log::Error("level " + std::to_string(index) + ": the template's root " + templ->name() +
                        " has no LevelMessage; the level is not set up");
   engine::Log::Info(ExtendTools::AddColorTag("关卡加载成功！", "green"));
-  if (DataAnalyticsInterface* analytics = Analytics("level started"))
-    analytics->NotifyLevelStarted(total, nullptr);
+  GameEvents::Send(LevelStartedEvent{total});
   return true;
 }
 
@@ -181,8 +178,7 @@ void LevelManager::PreviousLevel() {
 }
 
 bool LevelManager::RestartLevel() {
-  if (DataAnalyticsInterface* analytics = Analytics("level failed"))
-    analytics->LevelFail(Model().TotalLevelNum().Value(), "Level", "Level", "");
+  GameEvents::Send(LevelFailedEvent{Model().TotalLevelNum().Value()});
   return LoadLevel();
 }
 

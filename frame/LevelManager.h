@@ -7,8 +7,7 @@
 
 #include "engine/core/Object.h"
 #include "frame/BaseFuncManager.h"
-
-class LevelMessage;
+#include "frame/BaseLevelMessage.h"
 
 class LevelManager : public BaseFuncManager {
  public:
@@ -29,7 +28,7 @@ class LevelManager : public BaseFuncManager {
   // Loads the current level on the first frame (no other flow starts a level yet).
   bool loadOnStart = false;
   // Builds the compact band descriptions of a template and rejects templates outside the
-  // level contract before the first instance (LevelTemplate::Prepare).
+  // level contract before the first instance (its root's PrepareTemplate).
   bool checkTemplates = false;
 
   void Reflect(engine::FieldVisitor& v) override {
@@ -40,8 +39,8 @@ class LevelManager : public BaseFuncManager {
     engine::Visit(v, "checkTemplates", checkTemplates);
   }
 
-  // The LevelMessage of the loaded instance, or null.
-  LevelMessage* CurrentLevelMessage() const { return currentLevelMessage_.get(); }
+  // The root component of the loaded instance (the puzzle's LevelMessage), or null.
+  BaseLevelMessage* CurrentLevelMessage() const { return currentLevelMessage_.get(); }
   // The transform of the loaded instance, or null.
   engine::Transform* CurrentLevel() const;
 
@@ -73,5 +72,5 @@ class LevelManager : public BaseFuncManager {
   int TemplateIndexInRange(int count);
   engine::GameObject* FindTemplate(int index);
 
-  engine::Ref<LevelMessage> currentLevelMessage_;
+  engine::Ref<BaseLevelMessage> currentLevelMessage_;
 };

@@ -4,8 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "screens/NextLevelPanel.h"
-#include "screens/RestartPanel.h"
 
 void UIManager::Awake() {
   SingletonManager<UIManager>::Awake();
@@ -23,13 +21,14 @@ void UIManager::SaveToDict() {
       throw engine::SetupError("panel " + key + " registered twice (second on " + p->gameObject().Path() +
                                ")");
     UIDic.emplace(std::move(key), p);
+    if (Instance() == this) p->OnRegistered();
   }
 }
 
 void UIManager::AddUIPanel(BaseUIManager* uiPanel) {
   UIManager* self = Instance();
   if (!self || !uiPanel) return;
-  self->UIDic.emplace(uiPanel->TypeName(), uiPanel);
+  if (self->UIDic.emplace(uiPanel->TypeName(), uiPanel).second) uiPanel->OnRegistered();
 }
 
 BaseUIManager& UIManager::Lookup(const std::string& key) {
@@ -50,8 +49,9 @@ void UIManager::HideSetBtn() {
 
 void UIManager::Init() {
   ShowSetBtn();
-  HidePanel<RestartPanel>();
-  HidePanel<NextLevelPanel>();
+  // The end panels may stand active in the scene document; none of them is up at the start.
+  for (BaseUIManager* p : UIList)
+    if (p->HiddenAtStart()) p->Hide();
 }
 
 glm::vec2 UIManager::WorldToScreen(const glm::vec3& worldPos) const {

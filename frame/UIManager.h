@@ -40,6 +40,18 @@ class UIManager : public SingletonManager<UIManager> {
   static void HidePanel() {
     Lookup(engine::TypeNameOf<T>()).Hide();
   }
+  // The first registered panel that implements I (an interface declared on a lower floor and
+  // implemented by a panel above it), or null: how a floor reaches a panel it cannot name.
+  template <class I>
+  static I* FindPanel() {
+    UIManager* self = Instance();
+    if (!self) return nullptr;
+    for (BaseUIManager* p : self->UIList)
+      if (I* found = dynamic_cast<I*>(p)) return found;
+    for (const auto& [key, p] : self->UIDic)
+      if (I* found = dynamic_cast<I*>(p)) return found;
+    return nullptr;
+  }
   static void AddUIPanel(BaseUIManager* uiPanel);
 
   void GetUI();

@@ -9,15 +9,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/tween/Tweens.h"
-#include "frame/CoinManager.h"
-#include "frame/CustomTools.h"
+#include "services/CoinManager.h"
+#include "services/CustomTools.h"
 #include "frame/ExtendTools.h"
 #include "frame/FuncManager.h"
 #include "frame/NameCode.h"
 #include "frame/TransformTools.h"
 #include "frame/UIManager.h"
 #include "meta/CollectPanel.h"
-#include "screens/LevelPanel.h"
 #include "services/AudioManager.h"
 #include "services/CoinTweenPanel.h"
 
@@ -47,8 +46,8 @@ void CollectBtn::Hide() { transform().SetLocalScale(glm::vec3(0.0f)); }
 
 void CollectBtn::OnBtnClick() {
   CustomTools::Vibrate().Trigger(IVibrate::VibrateType::VibrateShort, -1);
-  if (FuncManager::Instance() && FuncManager::Instance()->managerDict.count(engine::TypeNameOf<AudioManager>()))
-    FuncManager::GetManager<AudioManager>().PlayAudioEffect(AudioClipType::OnClickBtn, 1.0f, false);
+  if (AudioManager* audio = FuncManager::FindManager<AudioManager>())
+    audio->PlayAudioEffect(AudioClipType::OnClickBtn, 1.0f, false);
   ExtendTools::ClickBtnEffect(&transform(), -0.06f);
   if (UIManager::HasPanel<CollectPanel>()) UIManager::GetPanel<CollectPanel>().Show(true);
 }
@@ -89,8 +88,8 @@ void CollectBtn::UpdateProgress(float count) {
   if (progressText) progressText->text = ProgressText(fill_);
 }
 
-void CollectBtn::FlyStars(const glm::vec3& from, std::function<void(CollectBtn*)> landed, engine::Object* owner) {
-  CollectBtn* button = UIManager::HasPanel<LevelPanel>() ? UIManager::GetPanel<LevelPanel>().CollectBtn() : nullptr;
+void CollectBtn::FlyStars(CollectBtn* button, const glm::vec3& from, std::function<void(CollectBtn*)> landed,
+                          engine::Object* owner) {
   engine::Ref<CollectBtn> target(button);
   auto arrive = [target, landed = std::move(landed)] {
     if (landed) landed(target.get());

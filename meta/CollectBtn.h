@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "frame/ILevelHud.h"
 
 namespace engine {
 class Button;
@@ -32,12 +33,13 @@ class CollectBtn : public engine::Component {
   float Fill() const { return fill_; }
   // "<progress text>NN%": the whole percent, rounded down.
   static std::string ProgressText(float fill);
-  // Three stars from the world point `from` to the HUD's button on the star fly panel; `landed`
-  // runs when they have arrived, with the button (null when the HUD has none). Without a star
-  // panel `landed` runs after the flight time, on a call tied to `owner`.
-  static void FlyStars(const glm::vec3& from, std::function<void(CollectBtn*)> landed, engine::Object* owner);
+  // Three stars from the world point `from` to `button` (the HUD's) on the star fly panel;
+  // `landed` runs when they have arrived, with the button (null when there is none or it is gone).
+  // Without a button or star panel `landed` runs after the flight time, on a call tied to `owner`.
+  static void FlyStars(CollectBtn* button, const glm::vec3& from, std::function<void(CollectBtn*)> landed,
+                       engine::Object* owner);
   static constexpr int kStarCount = 3;
-  static constexpr float kStarFlightTime = 0.6f;
+  static constexpr float kStarFlightTime = ILevelHud::kStarFlightTime;
 
   int completedCount = 0;
   std::string sprite;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "chain/Link.h"
+#include "puzzle/LinkBase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "puzzle/LevelMessage.h"
@@ -44,15 +44,15 @@ void BufferMgr::RemoveRings(const std::vector<Ring*>& taken) {
   for (Ring* r : taken) std::erase(rings, r);
 }
 
-std::optional<std::vector<::Link*>> BufferMgr::ReceiveObjGetSaveDataLink(ColorType colorType) {
+std::optional<std::vector<::LinkBase*>> BufferMgr::ReceiveObjGetSaveDataLink(ColorType colorType) {
   if (links.empty()) return std::nullopt;
-  std::vector<::Link*> out;
-  for (::Link* l : links)
+  std::vector<::LinkBase*> out;
+  for (::LinkBase* l : links)
     if (static_cast<int>(out.size()) < kMaxTakeCount && l && l->ColorType == colorType) out.push_back(l);
   RemoveLinks(out);
   return out;
 }
 
-void BufferMgr::RemoveLinks(const std::vector<::Link*>& taken) {
-  for (::Link* l : taken) std::erase(links, l);
+void BufferMgr::RemoveLinks(const std::vector<::LinkBase*>& taken) {
+  for (::LinkBase* l : taken) std::erase(links, l);
 }

@@ -11,7 +11,7 @@
 
 class LevelMessage;
 class Ring;
-class Link;
+class LinkBase;
 
 class BufferMgr : public engine::Component {
  public:
@@ -20,7 +20,7 @@ class BufferMgr : public engine::Component {
   engine::Ref<LevelMessage> levelMessage;
   engine::Ref<engine::Transform> storePoint;
   // Parked links in parking order; nothing parks links yet.
-  std::vector<::Link*> links;
+  std::vector<::LinkBase*> links;
   // Parked copies in parking order. Hidden, but still in use: never handed out by their pool.
   std::vector<Ring*> rings;
 
@@ -34,6 +34,6 @@ class BufferMgr : public engine::Component {
   void RemoveRings(const std::vector<Ring*>& taken);
   // The link twins: up to three parked links of that colour, oldest first, taken out; nullopt
   // when no link is parked at all.
-  std::optional<std::vector<::Link*>> ReceiveObjGetSaveDataLink(ColorType colorType);
-  void RemoveLinks(const std::vector<::Link*>& taken);
+  std::optional<std::vector<::LinkBase*>> ReceiveObjGetSaveDataLink(ColorType colorType);
+  void RemoveLinks(const std::vector<::LinkBase*>& taken);
 };

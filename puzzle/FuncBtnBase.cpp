@@ -7,10 +7,10 @@
 #include "frame/GameEnumNames.h"
 #include "frame/NameCode.h"
 #include "frame/SearchUtils.h"
+#include "frame/IHintTextPanel.h"
 #include "frame/UIManager.h"
 #include "puzzle/SecondLvFuncPanel.h"
-#include "screens/ClickFeedback.h"
-#include "screens/HintTextPanel.h"
+#include "services/ClickFeedback.h"
 
 void FuncBtnBase::Init(SecondLvFuncPanel* popup) {
   secondLvPanel.reset(popup);
@@ -80,7 +80,7 @@ void FuncBtnBase::OnClickBtn() {
         });
     return;
   }
-  if (UIManager::HasPanel<HintTextPanel>()) UIManager::GetPanel<HintTextPanel>().ShowText(NameCode::Text_FuncBtnCountUsed);
+  if (IHintTextPanel* hints = UIManager::FindPanel<IHintTextPanel>()) hints->ShowText(NameCode::Text_FuncBtnCountUsed);
 }
 
 void FuncBtnBase::ClickBtnCompletedCallback() {

@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "puzzle/ButtonType.h"
+#include "frame/ButtonType.h"
 
 class LevelMessage;
 class SecondLvFuncPanel;

@@ -7,11 +7,13 @@
 #include "frame/GameEnumNames.h"
 #include "frame/NameCode.h"
 #include "frame/SearchUtils.h"
+#include "frame/GameEvents.h"
+#include "frame/GameStateChangeEvent.h"
+#include "frame/IHintTextPanel.h"
 #include "frame/UIManager.h"
 #include "puzzle/FuncBtnBase.h"
 #include "puzzle/LevelMessage.h"
 #include "puzzle/SecondLvFuncPanel.h"
-#include "screens/HintTextPanel.h"
 
 void FuncBtnPanel::Init() {
   // The bar may be inactive when the first level sets it up, so inactive objects are searched;
@@ -148,7 +150,7 @@ void FuncBtnPanel::GiveProp(const std::vector<FuncBtnBase*>& from, float hintDel
   engine::Runtime::Current().scheduler().Invoke(
       hintDelay,
       [text] {
-        if (UIManager::HasPanel<HintTextPanel>()) UIManager::GetPanel<HintTextPanel>().ShowText(text);
+        if (IHintTextPanel* hints = UIManager::FindPanel<IHintTextPanel>()) hints->ShowText(text);
       },
       engine::TimeKind::Unscaled, this);
 }
@@ -160,4 +162,11 @@ void FuncBtnPanel::RandomGetProp_Condition() {
   for (FuncBtnBase* btn : UsableButtons())
     if (btn->CanGetByShare()) open.push_back(btn);
   GiveProp(open, 0.4f);
+}
+
+void FuncBtnPanel::OnRegistered() {
+  GameEvents::Listen<GameStateChangeEvent>(this, [](FuncBtnPanel& bar, const GameStateChangeEvent& e) {
+    if (e.state == GameState::Playing) bar.Show(0.2f);
+    if (e.state == GameState::Fail || e.state == GameState::Completed) bar.Hide(0.2f);
+  });
 }

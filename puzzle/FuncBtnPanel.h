@@ -9,7 +9,7 @@
 #include "frame/BaseUIManager.h"
 #include "frame/FuncBtnMess.h"
 #include "frame/FuncBtnUsedCount.h"
-#include "puzzle/ButtonType.h"
+#include "frame/ButtonType.h"
 
 class FuncBtnBase;
 class LevelMessage;
@@ -43,6 +43,8 @@ class FuncBtnPanel : public BaseUIManager {
   FuncBtnBase* GetFuncBtn(ButtonType btnType) const;
   FuncBtnMess* GetFuncBtnMess(ButtonType btnType);
   void ShowOrHideHintText(bool isShow, const std::string& value);
+  // The bar follows the game state: shown when play starts, hidden at a win or loss.
+  void OnRegistered() override;
 
   // The prop gift; nothing in the game gives props yet.
   static std::string GetPropDescribe(ButtonType buttonType);

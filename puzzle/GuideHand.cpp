@@ -2,11 +2,18 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "frame/GameEvents.h"
+#include "frame/GameStateChangeEvent.h"
 #include "frame/UIManager.h"
 
 void GuideHand::Awake() {
   img.reset(GetComponent<engine::Image>());
   rectTransform.reset(GetComponent<engine::RectTransform>());
+  // A level's end puts away a hand that is up.
+  GameEvents::Listen<GameStateChangeEvent>(this, [](GuideHand& hand, const GameStateChangeEvent& e) {
+    if ((e.state == GameState::Fail || e.state == GameState::Completed) && hand.gameObject().activeInHierarchy())
+      hand.Hide(0.2f);
+  });
 }
 
 void GuideHand::FadeTo(float alpha, float time, bool thenDeactivate) {

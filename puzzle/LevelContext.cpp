@@ -3,20 +3,13 @@
 #include "frame/FuncManager.h"
 #include "frame/GlobalModelMgr.h"
 #include "frame/LevelManager.h"
+#include "puzzle/LevelMessage.h"
 #include "services/AudioManager.h"
 
-namespace {
-template <class T>
-T* Manager() {
-  FuncManager* funcs = FuncManager::Instance();
-  if (!funcs || !funcs->managerDict.count(engine::TypeNameOf<T>())) return nullptr;
-  return &FuncManager::GetManager<T>();
-}
-}  // namespace
-
 LevelMessage* LevelContext::CurrentLevel() {
-  LevelManager* levels = Manager<LevelManager>();
-  return levels ? levels->CurrentLevelMessage() : nullptr;
+  LevelManager* levels = FuncManager::FindManager<LevelManager>();
+  // The puzzle's LevelMessage is the root of every level the game loads.
+  return levels ? dynamic_cast<LevelMessage*>(levels->CurrentLevelMessage()) : nullptr;
 }
 
 GlobalModelMgr* LevelContext::Tuning() { return GlobalModelMgr::Instance(); }
@@ -27,7 +20,7 @@ float LevelContext::RingMaxLength() {
 }
 
 void LevelContext::Play(AudioClipType clip) {
-  if (AudioManager* audio = Manager<AudioManager>()) audio->PlayAudioEffect(clip, 1.0f, false);
+  if (AudioManager* audio = FuncManager::FindManager<AudioManager>()) audio->PlayAudioEffect(clip, 1.0f, false);
 }
 
 int LevelContext::TotalLevelNum() {

@@ -11,19 +11,17 @@
 #include "frame/GameEnumNames.h"
 #include "frame/GlobalData.h"
 #include "frame/GlobalModelMgr.h"
+#include "frame/ILevelHud.h"
 #include "frame/NameCode.h"
 #include "frame/SearchUtils.h"
 #include "frame/UIManager.h"
-#include "meta/CollectBtn.h"
-#include "meta/CollectPanel.h"
 #include "puzzle/BufferMgr.h"
 #include "puzzle/FuncBtnPanel.h"
+#include "puzzle/LevelTemplate.h"
 #include "puzzle/ReceiveLinkObjMgr.h"
 #include "puzzle/Ring.h"
 #include "puzzle/RingManager.h"
 #include "puzzle/SlotMgr.h"
-#include "screens/LevelPanel.h"
-#include "screens/LinkCountPanel.h"
 
 void LevelMessage::Reflect(engine::FieldVisitor& v) {
   GameEnumNames::Register();
@@ -34,6 +32,8 @@ void LevelMessage::Reflect(engine::FieldVisitor& v) {
   engine::Visit(v, "rdmList", rdmList);
   engine::Visit(v, "colortTypeList", colortTypeList);
 }
+
+void LevelMessage::PrepareTemplate(const std::string& file) { LevelTemplate::Prepare(gameObject(), file); }
 
 void LevelMessage::SetRingManager(::RingManager* m) { ringManager_.reset(m); }
 void LevelMessage::SetSlotMgr(::SlotMgr* m) { slotMgr_.reset(m); }
@@ -55,10 +55,8 @@ void LevelMessage::Init() {
   camLocationPoint.reset(SearchUtils::LFirstOrDefault<engine::Transform>(root, NameCode::ObjCamLocationPoint));
 
   // The HUD is absent in bare scenes (tests, tools); the level itself does not need it.
-  const bool hasHud = UIManager::HasPanel<LevelPanel>();
-  if (hasHud)
-    if (auto* counter = UIManager::GetPanel<LevelPanel>().GetComponentInChildren<LinkCountPanel>(true))
-      counter->InitCount();
+  ILevelHud* hud = UIManager::FindPanel<ILevelHud>();
+  if (hud) hud->ResetLinkCount();
 
   SetBufferMgr(CreateChildManager("BufferMgr")->AddComponent<::BufferMgr>());
   BufferMgr()->Init(this, bufferStorePoint.get());
@@ -82,12 +80,7 @@ void LevelMessage::Init() {
 
   SetRingColor();
 
-  if (hasHud)
-    if (CollectBtn* button = UIManager::GetPanel<LevelPanel>().CollectBtn()) {
-      std::string sprite;
-      if (UIManager::HasPanel<CollectPanel>()) sprite = UIManager::GetPanel<CollectPanel>().GetCurrentItemSprite();
-      button->Init(sprite, static_cast<int>(receiveObjColorList.size()));
-    }
+  if (hud) hud->InitAlbumButton(static_cast<int>(receiveObjColorList.size()));
 
   // No guide component exists in ring levels yet; the chain variant brings its own.
   SetGuideLevel(nullptr);

@@ -1,11 +1,12 @@
 #pragma once
 // The root component of a level template: turns the template into a playable level once it is
 // in the scene, and is the level's hub for every other puzzle piece afterwards.
+#include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "frame/BaseLevelMessage.h"
 #include "frame/ColorType.h"
 #include "frame/LevelData.h"
 
@@ -17,7 +18,7 @@ class ChainMgr;
 class PropMgr;
 class GuideLevel;
 
-class LevelMessage : public engine::Component {
+class LevelMessage : public BaseLevelMessage {
  public:
   // Above this many bands the bottle queue is built from the six ratios of coeList.
   static constexpr int kFixedCycleMaxBands = 44;
@@ -60,7 +61,9 @@ class LevelMessage : public engine::Component {
   void SetGuideLevel(::GuideLevel* g) { guideLevel_ = g; }
 
   // The whole set-up; once per instantiated template.
-  virtual void Init();
+  void Init() override;
+  // LevelTemplate::Prepare of this root.
+  void PrepareTemplate(const std::string& file) override;
   // Red past the end of the palette.
   ColorType GetColorType(int index) const;
   // The level's nine colours, one from each palette group in shuffled group order.

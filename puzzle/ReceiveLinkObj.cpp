@@ -14,15 +14,16 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "frame/CustomTools.h"
+#include "services/CustomTools.h"
 #include "frame/FuncManager.h"
 #include "frame/GlobalData.h"
 #include "frame/GlobalModelMgr.h"
 #include "frame/LPoolManager.h"
-#include "frame/LevelManager.h"
+#include "frame/ILevelHud.h"
 #include "frame/NameCode.h"
-#include "meta/CollectBtn.h"
+#include "frame/UIManager.h"
 #include "puzzle/BufferMgr.h"
+#include "puzzle/LevelContext.h"
 #include "puzzle/LevelMessage.h"
 #include "puzzle/ReceiveLinkObjMgr.h"
 #include "puzzle/Ring.h"
@@ -31,13 +32,6 @@
 #include "services/AudioManager.h"
 
 namespace {
-template <class T>
-T* Manager() {
-  FuncManager* funcs = FuncManager::Instance();
-  if (!funcs || !funcs->managerDict.count(engine::TypeNameOf<T>())) return nullptr;
-  return &FuncManager::GetManager<T>();
-}
-
 const ColorTypeToColor* Palette(ColorType c) {
   GlobalModelMgr* models = GlobalModelMgr::Instance();
   if (!models || !models->GlobalData()) return nullptr;
@@ -101,7 +95,7 @@ void ReceiveLinkObj::Init(::ColorType colorType) {
   for (engine::Transform* seat : posList) posQueue.push_back(seat);
   colorType_ = colorType;
   SetColor();
-  if (LevelManager* levels = Manager<LevelManager>()) levelMessage.reset(levels->CurrentLevelMessage());
+  levelMessage.reset(LevelContext::CurrentLevel());
   // Outside a running game (tests, tools) the bottle belongs to the level that placed it.
   if (!levelMessage)
     for (engine::Transform* t = transform().parent(); t && !levelMessage; t = t->parent())
@@ -263,13 +257,19 @@ void ReceiveLinkObj::StarStep() {
   if (!gameObject().activeInHierarchy()) return;  // its level was put away mid-break
   // The row may outlive this bottle (it breaks while the stars are still in the air).
   engine::Ref<LevelMessage> level = levelMessage;
-  CollectBtn::FlyStars(transform().position(), [level](CollectBtn* button) {
+  auto landed = [level]() -> std::optional<float> {
     ReceiveLinkObjMgr* row = level ? level->ReceiveLinkObjMgr() : nullptr;
     // Stars of a level put away before they landed say nothing of the level now in play.
-    if (!row || !row->gameObject().activeInHierarchy()) return;
+    if (!row || !row->gameObject().activeInHierarchy()) return std::nullopt;
     row->UpdateCurrentCount();
-    if (button) button->UpdateProgress(row->GetColorsCount());
-  }, &gameObject());
+    return row->GetColorsCount();
+  };
+  if (ILevelHud* hud = UIManager::FindPanel<ILevelHud>()) {
+    hud->FlyStarsToAlbum(transform().position(), std::move(landed), &gameObject());
+  } else {
+    // No HUD to fly to (tools, tests): the count still moves when the stars would have landed.
+    engine::Tweens::DelayedCall(ILevelHud::kStarFlightTime, [landed] { landed(); }, false).SetTarget(&gameObject());
+  }
 }
 
 void ReceiveLinkObj::Break() {
@@ -318,7 +318,7 @@ void ReceiveLinkObj::BreakEffects() {
   }
   for (engine::ParticleSystem* ps : systems) ps->Play(false);
 
-  if (AudioManager* audio = Manager<AudioManager>()) audio->PlayAudioEffect(AudioClipType::BottleBroken, 1.0f, false);
+  if (AudioManager* audio = FuncManager::FindManager<AudioManager>()) audio->PlayAudioEffect(AudioClipType::BottleBroken, 1.0f, false);
   CustomTools::Vibrate().Trigger(IVibrate::VibrateType::VibrateShort, -1);
 }
 

@@ -12,8 +12,8 @@
 #include "frame/GlobalData.h"
 #include "frame/GlobalModelMgr.h"
 #include "frame/LPoolManager.h"
-#include "frame/LevelManager.h"
 #include "frame/NameCode.h"
+#include "puzzle/LevelContext.h"
 #include "puzzle/LevelMessage.h"
 #include "services/AudioManager.h"
 
@@ -22,8 +22,7 @@ void RingBoard::AddRing(Ring* ring) {
 }
 
 void RingBoard::Start() {
-  if (FuncManager::Instance() && FuncManager::Instance()->managerDict.count(engine::TypeNameOf<LevelManager>()))
-    levelMessage.reset(FuncManager::GetManager<LevelManager>().CurrentLevelMessage());
+  levelMessage.reset(LevelContext::CurrentLevel());
   if (!levelMessage) levelMessage.reset(gameObject().GetComponentInParent<LevelMessage>());
   engine::TypeEventSystem::Global()
       .Register<RemoveRingEvent>([this](const RemoveRingEvent& e) { RemoveRing(e); })
@@ -57,7 +56,7 @@ void RingBoard::RemoveRing(const RemoveRingEvent& e) {
   rings.erase(it);
   if (!rings.empty()) return;
   LPoolManager::Release(NameCode::PoolGlassBrokenVFX, transform().position());
-  if (FuncManager::Instance() && FuncManager::Instance()->managerDict.count(engine::TypeNameOf<AudioManager>()))
-    FuncManager::GetManager<AudioManager>().PlayAudioEffect(AudioClipType::GlassBreak, 0.5f, false);
+  if (AudioManager* audio = FuncManager::FindManager<AudioManager>())
+    audio->PlayAudioEffect(AudioClipType::GlassBreak, 0.5f, false);
   gameObject().SetActive(false);
 }

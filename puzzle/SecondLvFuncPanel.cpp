@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
-#include "frame/CoinManager.h"
+#include "services/CoinManager.h"
 #include "frame/GameEnumNames.h"
 #include "frame/GameManager.h"
 #include "frame/NameCode.h"
@@ -12,7 +12,7 @@
 #include "puzzle/FuncBtnPanel.h"
 #include "puzzle/LevelContext.h"
 #include "puzzle/LevelMessage.h"
-#include "screens/ClickFeedback.h"
+#include "services/ClickFeedback.h"
 #include "services/SDKManager.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEvent.h"
-#include "puzzle/ButtonType.h"
+#include "frame/ButtonType.h"
 
 class LevelMessage;
 

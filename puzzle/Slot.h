@@ -9,14 +9,14 @@
 #include "frame/IPoolInit.h"
 
 class Ring;
-class Link;
+class LinkBase;
 
 class Slot : public engine::Component, public IPoolInit {
  public:
   // Sort key of the reserved list; never assigned, so every slot keeps the template's value and
   // the reserved list stays in reservation order.
   int Index = 0;
-  engine::Ref<::Link> Link;
+  engine::Ref<::LinkBase> Link;
   // The copy seated in or flying to this slot. Set by whoever reserved the slot.
   engine::Ref<::Ring> Ring;
   // The seat a copy flies to (its local position).

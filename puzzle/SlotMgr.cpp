@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "chain/Link.h"
+#include "puzzle/LinkBase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -100,7 +100,7 @@ Slot* SlotMgr::LinkGetSlot(int index) const {
   return totalSlotList_[static_cast<size_t>(index)];
 }
 
-bool SlotMgr::HasLink(const ::Link* link) const {
+bool SlotMgr::HasLink(const ::LinkBase* link) const {
   return std::find(currentLinkList.begin(), currentLinkList.end(), link) != currentLinkList.end();
 }
 
@@ -136,7 +136,7 @@ Slot* SlotMgr::GetSlot(Ring* copy) {
   return slot;
 }
 
-Slot* SlotMgr::GetSlot(::Link* link) {
+Slot* SlotMgr::GetSlot(::LinkBase* link) {
   if (!link) {
     engine::Log::Error("SlotMgr::GetSlot: no link to reserve a slot for");
     return nullptr;
@@ -149,7 +149,7 @@ Slot* SlotMgr::GetSlot(::Link* link) {
   }
   if (!ReserveIdleSlot(false)) return nullptr;
   auto same = std::find_if(currentLinkList.rbegin(), currentLinkList.rend(),
-                           [link](const ::Link* l) { return l && l->ColorType == link->ColorType; });
+                           [link](const ::LinkBase* l) { return l && l->ColorType == link->ColorType; });
   if (same == currentLinkList.rend()) {
     Slot* result = currentUsedSlotList.back();
     AddOrRemoveLink(true, link, {});
@@ -170,10 +170,10 @@ Slot* SlotMgr::GetSlot(::Link* link) {
 
 void SlotMgr::RefreshLinkToSlot(int index) {
   for (size_t i = static_cast<size_t>(std::max(index, 0)); i < currentLinkList.size(); ++i)
-    if (::Link* l = currentLinkList[i]) l->RefreshSlotIndex(static_cast<int>(i));
+    if (::LinkBase* l = currentLinkList[i]) l->RefreshSlotIndex(static_cast<int>(i));
 }
 
-void SlotMgr::AddOrRemoveLink(bool add, ::Link* link, const std::vector<::Link*>& links) {
+void SlotMgr::AddOrRemoveLink(bool add, ::LinkBase* link, const std::vector<::LinkBase*>& links) {
   if (add) {
     if (HasLink(link)) {
       engine::Log::Error("已经存在该环");
@@ -187,7 +187,7 @@ void SlotMgr::AddOrRemoveLink(bool add, ::Link* link, const std::vector<::Link*>
     engine::Log::Error("要删除的Link数量为0");
     return;
   }
-  for (::Link* l : links) {
+  for (::LinkBase* l : links) {
     auto it = std::find(currentLinkList.begin(), currentLinkList.end(), l);
     if (it == currentLinkList.end()) {
       engine::Log::Error("不存在该环");
@@ -280,18 +280,18 @@ std::optional<std::vector<std::pair<ColorType, int>>> SlotMgr::GetColorToCount()
   return out;
 }
 
-std::optional<std::vector<::Link*>> SlotMgr::BufferGetLinks() {
+std::optional<std::vector<::LinkBase*>> SlotMgr::BufferGetLinks() {
   if (currentLinkList.empty()) return std::nullopt;
-  std::vector<::Link*> out = currentLinkList;
+  std::vector<::LinkBase*> out = currentLinkList;
   currentLinkList.clear();
   currentUsedSlotList.clear();
   return out;
 }
 
-std::optional<std::vector<::Link*>> SlotMgr::ReceiveObjGetSaveDataLink(ColorType colorType, int count) const {
+std::optional<std::vector<::LinkBase*>> SlotMgr::ReceiveObjGetSaveDataLink(ColorType colorType, int count) const {
   if (currentLinkList.empty()) return std::nullopt;
-  std::vector<::Link*> out;
-  for (::Link* l : currentLinkList)
+  std::vector<::LinkBase*> out;
+  for (::LinkBase* l : currentLinkList)
     if (static_cast<int>(out.size()) < count && l && l->ColorType == colorType) out.push_back(l);
   return out;
 }

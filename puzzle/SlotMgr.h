@@ -13,7 +13,7 @@
 class LevelMessage;
 class Ring;
 class Slot;
-class Link;
+class LinkBase;
 
 class SlotMgr : public engine::Component {
  public:
@@ -28,7 +28,7 @@ class SlotMgr : public engine::Component {
   std::vector<glm::vec3> slotPosList;
   // Reserved slots in reservation order.
   std::vector<Slot*> currentUsedSlotList;
-  std::vector<::Link*> currentLinkList;
+  std::vector<::LinkBase*> currentLinkList;
   // The copies holding a reservation (seated or still on their way), in reservation order.
   std::vector<Ring*> currentRingList;
   engine::Ref<engine::Transform> beRemoveLinkParent;
@@ -60,23 +60,23 @@ class SlotMgr : public engine::Component {
   // Chain variant: the row's index of a slot, and the slot at an index (errors logged when out).
   std::optional<int> GetSlotIndex(const Slot* slot) const;
   Slot* LinkGetSlot(int index) const;
-  bool HasLink(const ::Link* link) const;
+  bool HasLink(const ::LinkBase* link) const;
   int LinkCount() const { return static_cast<int>(currentLinkList.size()); }
   // A link calls it when its flight into a slot ends; nothing to do.
-  void CheckLinkSlotIndex(const ::Link*) {}
+  void CheckLinkSlotIndex(const ::LinkBase*) {}
   // Reserves a slot for a link and seats it after the last seated link of its colour; the links
   // to its right are sent one slot on. Null outside play, when every slot is reserved or when
   // the link is seated already. The caller seats the link on the returned slot.
-  Slot* GetSlot(::Link* link);
+  Slot* GetSlot(::LinkBase* link);
   // Sends every seated link from `index` on to the slot matching its place in the link list.
   void RefreshLinkToSlot(int index);
   // add: seats `link` at the end and runs the test. Otherwise drops each of `links` (their slots
   // must already be cleared) and closes the gaps.
-  void AddOrRemoveLink(bool add, ::Link* link, const std::vector<::Link*>& links);
+  void AddOrRemoveLink(bool add, ::LinkBase* link, const std::vector<::LinkBase*>& links);
   // Every seated link, left to right; the row forgets them all. nullopt when there is none.
-  std::optional<std::vector<::Link*>> BufferGetLinks();
+  std::optional<std::vector<::LinkBase*>> BufferGetLinks();
   // The seated links of that colour, left to right, at most `count`; nullopt when none is seated.
-  std::optional<std::vector<::Link*>> ReceiveObjGetSaveDataLink(ColorType colorType, int count) const;
+  std::optional<std::vector<::LinkBase*>> ReceiveObjGetSaveDataLink(ColorType colorType, int count) const;
 
   // The local positions of `count` slots centred on the anchor, left to right.
   static std::vector<glm::vec3> SlotPositions(const glm::vec3& centre, int count);

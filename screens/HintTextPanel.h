@@ -5,14 +5,15 @@
 #include <vector>
 
 #include "frame/BaseUIManager.h"
+#include "frame/IHintTextPanel.h"
 #include "screens/HintText.h"
 
-class HintTextPanel : public BaseUIManager {
+class HintTextPanel : public BaseUIManager, public IHintTextPanel {
  public:
   // Every toast ever made, in creation order; it never shrinks.
   std::vector<engine::Ref<HintText>> hintTextList;
 
-  void ShowText(const std::string& value);
+  void ShowText(const std::string& value) override;
   // A toast from the pool, at the panel's centre at half scale.
   HintText* CreateHintText();
 

@@ -7,14 +7,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/SetupError.h"
 #include "frame/FuncManager.h"
+#include "frame/GameEvents.h"
 #include "frame/GameManager.h"
+#include "frame/GameStateChangeEvent.h"
 #include "frame/GlobalModelMgr.h"
 #include "frame/LevelManager.h"
 #include "frame/SearchUtils.h"
 #include "frame/UIManager.h"
 #include "meta/CollectPanel.h"
 #include "screens/AddHeartPanel.h"
-#include "screens/ClickFeedback.h"
+#include "services/ClickFeedback.h"
 #include "screens/LeaderboardPanel.h"
 #include "screens/LevelPanel.h"
 #include "screens/MenuBtn_LeaderboardPanel.h"
@@ -129,4 +131,16 @@ void HomePanel::LShow() {
         tab->UpdateBtnState();
   }
   BaseUIManager::LShow();
+}
+
+bool HomePanel::HubIsUp() {
+  if (UIManager::HasPanel<MenuPanel>() && UIManager::GetPanel<MenuPanel>().ShowIng) return true;
+  return UIManager::HasPanel<HomePanel>() && UIManager::GetPanel<HomePanel>().ShowIng;
+}
+
+void HomePanel::OnRegistered() {
+  GameEvents::Listen<GameStateChangeEvent>(this, [](HomePanel& home, const GameStateChangeEvent& e) {
+    if (e.state != GameState::Completed) return;
+    if (::SelectLevel* path = home.SelectLevel()) path->UpdateLevel();
+  });
 }

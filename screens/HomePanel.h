@@ -28,6 +28,12 @@ class HomePanel : public BaseUIManager {
   static void BackHomeAfterFailedLoad();
   // The HUD and the level go, the tab bar and the home screen with its path come.
   static void BackHome();
+  // Whether the home hub (home, or any page of its tab bar) is up: no end panel opens over it; a
+  // level that ends behind it (a band still flying when the player went home) is left for the
+  // next play.
+  static bool HubIsUp();
+  // The path follows the counters, also for a level won behind the home screen.
+  void OnRegistered() override;
   void OnPlayBtnClick();
   void OnMyCollectBtnClick();
   void LShow() override;

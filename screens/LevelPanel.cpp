@@ -2,10 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "frame/GameEvents.h"
 #include "frame/GameManager.h"
+#include "frame/GameStateChangeEvent.h"
 #include "frame/SearchUtils.h"
 #include "frame/UIManager.h"
-#include "screens/ClickFeedback.h"
+#include "meta/CollectPanel.h"
+#include "services/ClickFeedback.h"
 #include "screens/HomePanel.h"
 #include "screens/MenuPanel.h"
 #include "screens/SelectLevel.h"
@@ -54,4 +57,38 @@ void LevelPanel::OnHomeBtnClick() {
   HomePanel& home = UIManager::GetPanel<HomePanel>();
   home.Show();
   if (::SelectLevel* path = home.SelectLevel()) path->UpdateLevel();
+}
+
+void LevelPanel::OnRegistered() {
+  GameEvents::Listen<GameStateChangeEvent>(this, [](LevelPanel& hud, const GameStateChangeEvent& e) {
+    if (e.state == GameState::Playing) hud.EnablePauseBtn(true);
+    if (e.state == GameState::Fail || e.state == GameState::Completed) hud.EnablePauseBtn(false);
+  });
+}
+
+void LevelPanel::ShowLevelNumber(int total) {
+  if (::LevelBarPanel* bar = LevelBarPanel())
+    bar->SetLevelNun(total);
+  else
+    engine::Log::Debug("no LevelBarPanel below LevelPanel: level " + std::to_string(total) + " is not shown");
+}
+
+void LevelPanel::ResetLinkCount() {
+  if (::LinkCountPanel* counter = LinkCountPanel()) counter->InitCount();
+}
+
+void LevelPanel::InitAlbumButton(int bottleCount) {
+  ::CollectBtn* button = CollectBtn();
+  if (!button) return;
+  std::string sprite;
+  if (UIManager::HasPanel<CollectPanel>()) sprite = UIManager::GetPanel<CollectPanel>().GetCurrentItemSprite();
+  button->Init(sprite, bottleCount);
+}
+
+void LevelPanel::FlyStarsToAlbum(const glm::vec3& from, std::function<std::optional<float>()> landed,
+                                 engine::Object* owner) {
+  ::CollectBtn::FlyStars(CollectBtn(), from, [landed = std::move(landed)](::CollectBtn* button) {
+    const std::optional<float> left = landed ? landed() : std::nullopt;
+    if (button && left) button->UpdateProgress(*left);
+  }, owner);
 }

@@ -5,11 +5,12 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "frame/BaseUIManager.h"
+#include "frame/ILevelHud.h"
 #include "meta/CollectBtn.h"
 #include "screens/LevelBarPanel.h"
 #include "screens/LinkCountPanel.h"
 
-class LevelPanel : public BaseUIManager {
+class LevelPanel : public BaseUIManager, public ILevelHud {
  public:
   engine::Ref<engine::Button> pauseBtn;
   engine::Ref<engine::Button> homeBtn;
@@ -33,6 +34,17 @@ class LevelPanel : public BaseUIManager {
   }
   // The album progress button below the HUD.
   ::CollectBtn* CollectBtn() const { return GetComponentInChildren<::CollectBtn>(true); }
+
+  // What the level loader and a level's set-up and bottles show on the HUD.
+  void ShowLevelNumber(int total) override;
+  void ResetLinkCount() override;
+  // The album picture is the item the album panel is collecting now.
+  void InitAlbumButton(int bottleCount) override;
+  void FlyStarsToAlbum(const glm::vec3& from, std::function<std::optional<float>()> landed,
+                       engine::Object* owner) override;
+
+  // The pause button follows the game state: on while playing, off from a win or loss on.
+  void OnRegistered() override;
 
  private:
   bool pauseBtnEnabled_ = false;

@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "frame/SearchUtils.h"
 #include "frame/UIManager.h"
-#include "screens/ClickFeedback.h"
+#include "services/ClickFeedback.h"
 #include "screens/HomePanel.h"
 #include "screens/LeaderboardPanel.h"
 #include "screens/ShopPanel.h"

@@ -8,7 +8,7 @@
 #include "frame/GlobalModelMgr.h"
 #include "frame/SearchUtils.h"
 #include "frame/UIManager.h"
-#include "screens/ClickFeedback.h"
+#include "services/ClickFeedback.h"
 #include "screens/LeaderboardPanel.h"
 #include "services/VibratorManager.h"
 

@@ -8,18 +8,23 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
-#include "frame/CoinManager.h"
+#include "services/CoinManager.h"
 #include "frame/FuncManager.h"
+#include "frame/GameEvents.h"
 #include "frame/GameManager.h"
+#include "frame/LevelEndPanelEvent.h"
 #include "frame/GlobalModelMgr.h"
 #include "frame/LevelManager.h"
 #include "frame/MainPanelLevelData.h"
 #include "frame/NameCode.h"
 #include "frame/SearchUtils.h"
 #include "frame/UIManager.h"
+#include "meta/CollectBtn.h"
+#include "meta/CollectPanel.h"
 #include "puzzle/LevelMessage.h"
-#include "screens/ClickFeedback.h"
+#include "services/ClickFeedback.h"
 #include "screens/HomePanel.h"
+#include "screens/LevelPanel.h"
 #include "screens/TransitionPanel.h"
 #include "services/AudioManager.h"
 #include "services/SDKManager.h"
@@ -126,7 +131,8 @@ void NextLevelPanel::ChangeLevel() {
   auto resume = [loaded] {
     if (!*loaded) return;
     if (GameManager* game = GameManager::Instance()) game->ChangeGameState(GameState::Playing);
-    if (LevelMessage* level = FuncManager::GetManager<LevelManager>().CurrentLevelMessage()) level->ShowChain();
+    if (auto* level = dynamic_cast<LevelMessage*>(FuncManager::GetManager<LevelManager>().CurrentLevelMessage()))
+      level->ShowChain();
   };
   if (!UIManager::HasPanel<TransitionPanel>()) {
     engine::Log::Error(DebugName() + ": no TransitionPanel; the next level loads without the wipe");
@@ -135,4 +141,17 @@ void NextLevelPanel::ChangeLevel() {
     return;
   }
   UIManager::GetPanel<TransitionPanel>().Wipe(kWipeTime, kWipeHold, kWipeTime, cutLevel, resume);
+}
+
+void NextLevelPanel::OnRegistered() {
+  GameEvents::Listen<LevelEndPanelEvent>(this, [](NextLevelPanel& panel, const LevelEndPanelEvent& e) {
+    if (e.state != GameState::Completed || HomePanel::HubIsUp()) return;
+    auto& hud = UIManager::GetPanel<LevelPanel>();
+    if (CollectBtn* btn = hud.CollectBtn()) btn->Hide();
+    panel.Show();
+    auto& collect = UIManager::GetPanel<CollectPanel>();
+    collect.Location();
+    collect.Show(false);
+    if (CollectBtn* btn = hud.CollectBtn()) btn->CompletedBehavior();
+  });
 }

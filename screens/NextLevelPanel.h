@@ -44,6 +44,11 @@ class NextLevelPanel : public BaseUIManager {
   void OnNextLevelBtnClick();
   void OnNextLevelBtnADClick();
 
+  // Down on the first frame; up when the win's end-panel moment comes, unless the home hub is,
+  // with the album popup over it and the album button put out of sight.
+  bool HiddenAtStart() const override { return true; }
+  void OnRegistered() override;
+
  protected:
   void Awake() override;
 

@@ -6,10 +6,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "frame/CoinManager.h"
+#include "services/CoinManager.h"
 #include "frame/DataStorage.h"
 #include "frame/FuncManager.h"
 #include "frame/GameEnumNames.h"
+#include "frame/GameEvents.h"
+#include "frame/LevelEndPanelEvent.h"
 #include "frame/GameManager.h"
 #include "frame/GlobalModelMgr.h"
 #include "frame/LevelManager.h"
@@ -22,7 +24,7 @@
 #include "puzzle/LevelMessage.h"
 #include "puzzle/ReceiveLinkObjMgr.h"
 #include "puzzle/SlotMgr.h"
-#include "screens/ClickFeedback.h"
+#include "services/ClickFeedback.h"
 #include "screens/HomePanel.h"
 #include "screens/LevelPanel.h"
 #include "screens/TransitionPanel.h"
@@ -38,7 +40,9 @@ T* FindBelow(engine::GameObject* page, const char* name, const std::string& owne
   return found;
 }
 
-LevelMessage* CurrentLevel() { return FuncManager::GetManager<LevelManager>().CurrentLevelMessage(); }
+LevelMessage* CurrentLevel() {
+  return dynamic_cast<LevelMessage*>(FuncManager::GetManager<LevelManager>().CurrentLevelMessage());
+}
 
 void Resume() {
   if (GameManager* game = GameManager::Instance()) game->ChangeGameState(GameState::Playing);
@@ -135,11 +139,10 @@ void RestartPanel::LShow() {
   coinBtnAtShow_ = bank && bank->Coin() >= static_cast<float>(kRescuePrice);
   RestoreFirstPageButtons();
 
-  GlobalModelMgr* models = GlobalModelMgr::Instance();
-  if (DataAnalyticsInterface* analytics = SDKManager::Instance().dataAnalyticsModule.get(); analytics && models)
-    analytics->LevelFail(models->GlobalModel().TotalLevelNum().Value(), "Level", "Level", "");
+  if (GlobalModelMgr* models = GlobalModelMgr::Instance())
+    SDKManager::Instance().LevelFailed(models->GlobalModel().TotalLevelNum().Value());
   else
-    engine::Log::Warning(DebugName() + ": the level-failed event is not sent (no analytics module or level counters)");
+    engine::Log::Warning(DebugName() + ": the level-failed event is not sent (no level counters)");
 
   if (mess) {
     if (firstPanel) firstPanel->SetActive(true);
@@ -270,4 +273,10 @@ void RestartPanel::OnBackBtnClick() {
         HomePanel::BackHome();
       },
       nullptr, DebugName());
+}
+
+void RestartPanel::OnRegistered() {
+  GameEvents::Listen<LevelEndPanelEvent>(this, [](RestartPanel& panel, const LevelEndPanelEvent& e) {
+    if (e.state == GameState::Fail && !HomePanel::HubIsUp()) panel.BaseUIManager::Show();
+  });
 }

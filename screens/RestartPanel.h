@@ -13,7 +13,7 @@
 #include "frame/BaseUIManager.h"
 #include "frame/RestartMess.h"
 #include "frame/RestartType.h"
-#include "puzzle/ButtonType.h"
+#include "frame/ButtonType.h"
 
 class RestartPanel : public BaseUIManager {
  public:
@@ -50,6 +50,9 @@ class RestartPanel : public BaseUIManager {
   const RestartMess* FindRestartMess(RestartType type) const;
   // Opens on the page that fits and sends the level-failed event (on every show).
   void LShow() override;
+  // Down on the first frame; up when the loss's end-panel moment comes, unless the home hub is.
+  bool HiddenAtStart() const override { return true; }
+  void OnRegistered() override;
 
   void OnFirPanelShareBtnClick();
   void OnAdBtnClick();

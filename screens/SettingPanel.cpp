@@ -2,10 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "frame/ExtendTools.h"
+#include "frame/GameEvents.h"
+#include "frame/GameStateChangeEvent.h"
 #include "frame/NameCode.h"
 #include "frame/SearchUtils.h"
 #include "frame/UIManager.h"
-#include "screens/ClickFeedback.h"
+#include "services/ClickFeedback.h"
 
 void SettingPanel::Init() {
   if (isInit) return;
@@ -27,4 +29,10 @@ void SettingPanel::Init() {
 void SettingPanel::OnCloseBtnClick() {
   ClickFeedback::Full(closeBtn ? &closeBtn->transform() : nullptr);
   Hide();
+}
+
+void SettingPanel::OnRegistered() {
+  GameEvents::Listen<GameStateChangeEvent>(this, [](SettingPanel& page, const GameStateChangeEvent&) {
+    if (page.ShowIng) page.BaseUIManager::Hide();
+  });
 }

@@ -13,4 +13,6 @@ class SettingPanel : public BaseUIManager {
   // Wires "CloseBtn" once; the home screen's set-up runs it.
   void Init();
   void OnCloseBtnClick();
+  // Every change of the game state closes an open page (the base's immediate hide).
+  void OnRegistered() override;
 };

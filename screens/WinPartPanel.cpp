@@ -1,5 +1,8 @@
 #include "screens/WinPartPanel.h"
 
+#include "frame/GameEvents.h"
+#include "frame/GameStateChangeEvent.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 
@@ -30,4 +33,10 @@ void WinPartPanel::PlayPart() {
         if (centerPart) centerPart->Play();
       },
       engine::TimeKind::Unscaled, this);
+}
+
+void WinPartPanel::OnRegistered() {
+  GameEvents::Listen<GameStateChangeEvent>(this, [](WinPartPanel& panel, const GameStateChangeEvent& e) {
+    if (e.state == GameState::Completed) panel.PlayPart();
+  });
 }

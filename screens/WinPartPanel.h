@@ -15,6 +15,8 @@ class WinPartPanel : public BaseUIManager {
   int playCount = 0;
 
   void PlayPart();
+  // A win plays the confetti.
+  void OnRegistered() override;
 
  protected:
   void Awake() override;

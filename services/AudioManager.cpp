@@ -4,8 +4,10 @@
 #include "engine/core/Scene.h"
 #include "engine/store/PlayerStore.h"
 #include "engine/tween/Tweens.h"
-#include "frame/CustomTools.h"
+#include "services/CustomTools.h"
 #include "frame/ExtendTools.h"
+#include "frame/GameEvents.h"
+#include "frame/GameStateChangeEvent.h"
 #include "frame/NameCode.h"
 #include "frame/SearchUtils.h"
 #include "services/SoundManagerExtensions.h"
@@ -179,4 +181,11 @@ void AudioManager::Reflash() {
   const float volume = static_cast<float>(soundSwitch());
   for (const auto& source : bgmAudioSources)
     if (source) source->SetVolume(volume);
+}
+
+void AudioManager::OnRegistered() {
+  GameEvents::Listen<GameStateChangeEvent>(this, [](AudioManager& audio, const GameStateChangeEvent& e) {
+    if (e.state == GameState::Fail) audio.PlayAudioEffect(AudioClipType::Failed, 1.0f, false);
+    if (e.state == GameState::Completed) audio.PlayAudioEffect(AudioClipType::Victory, 1.0f, false);
+  });
 }

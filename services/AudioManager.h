@@ -54,6 +54,9 @@ class AudioManager : public BaseFuncManager {
   // overlay; the oldest drop out after 64).
   const std::vector<Played>& played() const { return played_; }
 
+  // A loss plays the failed cue and a win the victory cue (GameStateChangeEvent).
+  void OnRegistered() override;
+
  protected:
   void Awake() override;
 

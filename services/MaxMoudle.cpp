@@ -28,10 +28,7 @@ void MaxMoudle::ShowRewardVideo(RewardCallback callBack, const std::string& plac
   RewardCallback once = RewardOnce(std::move(callBack));
   std::optional<int> level;
   if (GlobalModelMgr* mgr = GlobalModelMgr::Instance()) level = mgr->GlobalModel().TotalLevelNum().Value();
-  if (DataAnalyticsInterface* analytics = SDKManager::Instance().dataAnalyticsModule.get())
-    analytics->RewardVideoShow(placement, level);
-  else
-    engine::Log::Warning("rewarded video " + placement + " shown before the analytics module was created");
+  SDKManager::Instance().RewardVideoShow(placement, level);
   const bool shown =
       PublisherAds::Instance().TryShowRewarded(placement, [once] { once(true); }, [once] { once(false); });
   if (!shown) once(false);

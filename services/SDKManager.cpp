@@ -2,9 +2,57 @@
 
 #include <exception>
 
+#include "engine/arch/TypeEventSystem.h"
 #include "engine/core/Log.h"
+#include "frame/LevelCompletedEvent.h"
+#include "frame/LevelFailedEvent.h"
+#include "frame/LevelStartedEvent.h"
 #include "services/RewardOnce.h"
 #include "services/SDKFactory.h"
+
+SDKManager::SDKManager() {
+  auto& bus = engine::TypeEventSystem::Global();
+  listening_.push_back(bus.Register<LevelStartedEvent>([this](const LevelStartedEvent& e) { LevelStarted(e.level); }));
+  listening_.push_back(
+      bus.Register<LevelCompletedEvent>([this](const LevelCompletedEvent& e) { LevelCompleted(e.level); }));
+  listening_.push_back(bus.Register<LevelFailedEvent>([this](const LevelFailedEvent& e) { LevelFailed(e.level); }));
+}
+
+SDKManager::~SDKManager() {
+  for (engine::Unregister& handler : listening_) handler.UnRegister();
+}
+
+template <class Fn>
+void SDKManager::Report(const std::string& what, Fn send) {
+  if (!dataAnalyticsModule) {
+    engine::Log::Warning(what + " before the analytics module was created");
+    return;
+  }
+  try {
+    send(*dataAnalyticsModule);
+  } catch (const std::exception& e) {
+    engine::Log::Error(what + " event: " + e.what());
+  } catch (...) {
+    engine::Log::Error(what + " event: an exception that is not a std::exception");
+  }
+}
+
+void SDKManager::LevelStarted(int level) {
+  Report("level started", [level](DataAnalyticsInterface& m) { m.NotifyLevelStarted(level, nullptr); });
+}
+
+void SDKManager::LevelCompleted(int level) {
+  Report("level completed", [level](DataAnalyticsInterface& m) { m.NotifyLevelCompleted(level, nullptr); });
+}
+
+void SDKManager::LevelFailed(int level) {
+  Report("level failed", [level](DataAnalyticsInterface& m) { m.LevelFail(level, "Level", "Level", ""); });
+}
+
+void SDKManager::RewardVideoShow(const std::string& placement, std::optional<int> level) {
+  Report("rewarded video " + placement + " shown",
+         [&placement, level](DataAnalyticsInterface& m) { m.RewardVideoShow(placement, level); });
+}
 
 void SDKManager::Init(DataAnalyticsSDK dataAnalytics, ADSDK ad, Action readyAction) {
   ready_ = false;

@@ -16,17 +16,27 @@
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/store/PlayerStore.h"
+#include "frame/BaseUIManager.h"
 #include "frame/GlobalModelMgr.h"
+#include "frame/ILevelHud.h"
 #include "frame/LevelManager.h"
 #include "frame/PackedAssetLoader.h"
-#include "screens/LevelBarPanel.h"
-#include "tests/support/GameSceneFixture.h"
-#include "tests/support/RecordingLevelMessage.h"
+#include "tests/support/frame/FrameSceneFixture.h"
+#include "tests/support/frame/RecordingLevelMessage.h"
 
 namespace {
 
 using engine::GameObject;
 namespace fs = std::filesystem;
+
+// The HUD as the level loader sees it: the level number shown.
+struct RecordingHud : BaseUIManager, ILevelHud {
+  int levelNum = 0;
+  void ShowLevelNumber(int total) override { levelNum = total; }
+  void ResetLinkCount() override {}
+  void InitAlbumButton(int) override {}
+  void FlyStarsToAlbum(const glm::vec3&, std::function<std::optional<float>()>, engine::Object*) override {}
+};
 
 struct Logged {
   engine::LogLevel level;
@@ -35,6 +45,7 @@ struct Logged {
 
 class LevelManagerTest : public ::testing::Test {
  protected:
+  LevelManagerTest() { hud = f.scene->CreateObject("Hud", &f.canvas->transform())->AddComponent<RecordingHud>(); }
   void SetUp() override {
     previousSink_ = engine::Log::SetSink(
         [this](engine::LogLevel level, const std::string& msg) { logs_.push_back({level, msg}); });
@@ -71,7 +82,8 @@ class LevelManagerTest : public ::testing::Test {
     return out;
   }
 
-  GameSceneFixture f;
+  FrameSceneFixture f;
+  RecordingHud* hud = nullptr;
   std::vector<Logged> logs_;
   engine::Log::Sink previousSink_;
 };
@@ -86,10 +98,10 @@ TEST_F(LevelManagerTest, AFreshInstallPlaysTemplateOneAsLevelOne) {
     EXPECT_EQ(counter->Value(), 1);
   ASSERT_TRUE(Levels().LoadLevel());
   EXPECT_EQ(CurrentLabel(), "1");
-  EXPECT_EQ(f.levelBar->levelNum(), 1);
-  ASSERT_EQ(f.analytics->calls.size(), 1u);
-  EXPECT_EQ(f.analytics->calls[0].what, "started");
-  EXPECT_EQ(f.analytics->calls[0].level, 1);
+  EXPECT_EQ(hud->levelNum, 1);
+  ASSERT_EQ(f.levelEvents.calls.size(), 1u);
+  EXPECT_EQ(f.levelEvents.calls[0].what, "started");
+  EXPECT_EQ(f.levelEvents.calls[0].level, 1);
   EXPECT_EQ(Events(), std::vector<std::string>{"Init 1"});
   EXPECT_EQ(Logs(engine::LogLevel::Info, "关卡加载成功！").size(), 1u);
 }
@@ -145,15 +157,15 @@ TEST_F(LevelManagerTest, PreviousLevelStepsBackNotBelowOneAndLoads) {
   const std::vector<Case> cases = {{1, 1, 1, 1}, {3, 7, 2, 6}, {2, 1, 1, 1}, {1, 9, 1, 8}};
   for (const Case& c : cases) {
     SetCounters(c.parent, c.total, 3);
-    f.analytics->calls.clear();
+    f.levelEvents.calls.clear();
     Levels().PreviousLevel();
     EXPECT_EQ(Model().LastLevelNum().Value(), c.parent);
     EXPECT_EQ(Model().CurrentParentLevelNum().Value(), c.wantParent);
     EXPECT_EQ(Model().TotalLevelNum().Value(), c.wantTotal);
     EXPECT_EQ(CurrentLabel(), std::to_string(c.wantParent)) << "the level is loaded again";
-    EXPECT_EQ(f.levelBar->levelNum(), c.wantTotal);
-    ASSERT_EQ(f.analytics->calls.size(), 1u);
-    EXPECT_EQ(f.analytics->calls[0].level, c.wantTotal);
+    EXPECT_EQ(hud->levelNum, c.wantTotal);
+    ASSERT_EQ(f.levelEvents.calls.size(), 1u);
+    EXPECT_EQ(f.levelEvents.calls[0].level, c.wantTotal);
   }
 }
 
@@ -196,7 +208,7 @@ TEST_F(LevelManagerTest, LoadingAgainDeactivatesTheOldInstanceAndSetsUpTheNew) {
   Levels().AddLevelIndex();
   // The instance keeps its world placement wherever the parent stands.
   Levels().levelParent->SetPosition({10.0f, 0.0f, 0.0f});
-  f.analytics->calls.clear();
+  f.levelEvents.calls.clear();
   Events().clear();
   int barAtAfter = -1;
   ASSERT_TRUE(Levels().LoadLevel(
@@ -206,14 +218,14 @@ TEST_F(LevelManagerTest, LoadingAgainDeactivatesTheOldInstanceAndSetsUpTheNew) {
       },
       [&] {
         Events().push_back("after " + CurrentLabel());
-        barAtAfter = f.levelBar->levelNum();
+        barAtAfter = hud->levelNum;
       }));
 
   GameObject* second = Levels().currentLevel.get();
   ASSERT_NE(second, first);
   EXPECT_EQ(Events(), (std::vector<std::string>{"before", "after 2", "Init 2"}));
   EXPECT_EQ(barAtAfter, 1) << "the level bar is set after the callback";
-  EXPECT_EQ(f.levelBar->levelNum(), 2);
+  EXPECT_EQ(hud->levelNum, 2);
   EXPECT_EQ(Instances(), (std::vector<GameObject*>{first, second}));
   EXPECT_FALSE(first->activeSelf());
   EXPECT_FALSE(first->isDestroyed()) << "instances are kept, never destroyed";
@@ -226,22 +238,21 @@ TEST_F(LevelManagerTest, LoadingAgainDeactivatesTheOldInstanceAndSetsUpTheNew) {
   EXPECT_NEAR(world.x, 2.0f, 1e-5f);
   EXPECT_NEAR(world.z, -2.0f, 1e-5f);
   EXPECT_NEAR(second->transform().eulerAngles().y, 60.0f, 1e-3f);
-  ASSERT_EQ(f.analytics->calls.size(), 1u);
-  EXPECT_EQ(f.analytics->calls[0].what, "started");
-  EXPECT_EQ(f.analytics->calls[0].level, 2);
+  ASSERT_EQ(f.levelEvents.calls.size(), 1u);
+  EXPECT_EQ(f.levelEvents.calls[0].what, "started");
+  EXPECT_EQ(f.levelEvents.calls[0].level, 2);
 }
 
 TEST_F(LevelManagerTest, RestartReportsTheFailureFirstAndKeepsTheCounters) {
   f.Start();
   SetCounters(2, 4, 1);
   ASSERT_TRUE(Levels().LoadLevel());
-  f.analytics->calls.clear();
+  f.levelEvents.calls.clear();
   Levels().RestartLevel();
-  ASSERT_EQ(f.analytics->calls.size(), 2u);
-  EXPECT_EQ(f.analytics->calls[0].what, "LevelFail");
-  EXPECT_EQ(f.analytics->calls[0].level, 4);
-  EXPECT_EQ(f.analytics->lastFail, (std::vector<std::string>{"Level", "Level", ""}));
-  EXPECT_EQ(f.analytics->calls[1].what, "started");
+  ASSERT_EQ(f.levelEvents.calls.size(), 2u);
+  EXPECT_EQ(f.levelEvents.calls[0].what, "failed");
+  EXPECT_EQ(f.levelEvents.calls[0].level, 4);
+  EXPECT_EQ(f.levelEvents.calls[1].what, "started");
   EXPECT_EQ(Model().CurrentParentLevelNum().Value(), 2);
   EXPECT_EQ(Model().TotalLevelNum().Value(), 4);
   EXPECT_EQ(Model().LastLevelNum().Value(), 1);
@@ -271,7 +282,7 @@ TEST_F(LevelManagerTest, WithoutTemplatesNothingLoads) {
   EXPECT_FALSE(Levels().LoadLevel([&] { called = true; }, [&] { called = true; }));
   EXPECT_FALSE(called);
   EXPECT_TRUE(Instances().empty());
-  EXPECT_TRUE(f.analytics->calls.empty());
+  EXPECT_TRUE(f.levelEvents.calls.empty());
 }
 
 TEST_F(LevelManagerTest, AMissingTemplateFileKeepsTheCurrentLevel) {
@@ -281,7 +292,7 @@ TEST_F(LevelManagerTest, AMissingTemplateFileKeepsTheCurrentLevel) {
   ASSERT_TRUE(Levels().LoadLevel());
   GameObject* first = Levels().currentLevel.get();
   Levels().AddLevelIndex();
-  f.analytics->calls.clear();
+  f.levelEvents.calls.clear();
   bool called = false;
   EXPECT_FALSE(Levels().LoadLevel([&] { called = true; }));
   EXPECT_FALSE(called);
@@ -289,7 +300,7 @@ TEST_F(LevelManagerTest, AMissingTemplateFileKeepsTheCurrentLevel) {
   EXPECT_TRUE(first->activeSelf());
   EXPECT_EQ(CurrentLabel(), "1");
   EXPECT_EQ(Instances().size(), 1u);
-  EXPECT_TRUE(f.analytics->calls.empty());
+  EXPECT_TRUE(f.levelEvents.calls.empty());
   EXPECT_EQ(Logs(engine::LogLevel::Error, missing).size(), 1u);
 }
 
@@ -456,7 +467,7 @@ TEST_F(PackedLevelTest, LevelsLoadFromTheirArchivesAndTheOldArchiveIsUnloaded) {
   EXPECT_EQ(CurrentLabel(), "a2");
   EXPECT_EQ(Loader().LoadPackedAsset("_prefabs/level/level2.prefab", "Level2"), template2);
   EXPECT_EQ(Instances().size(), 3u);
-  EXPECT_EQ(f.levelBar->levelNum(), 2);
+  EXPECT_EQ(hud->levelNum, 2);
   EXPECT_TRUE(Logs(engine::LogLevel::Error).empty());
 }
 
@@ -481,7 +492,7 @@ TEST_F(PackedLevelTest, AMissingArchiveOrAssetKeepsTheCurrentLevel) {
   };
   for (const Case c : std::vector<Case>{{4, "streaming/_prefabs/level/level4.prefab"}, {3, "Level3.json"}}) {
     Model().CurrentParentLevelNum().SetValue(c.index);
-    f.analytics->calls.clear();
+    f.levelEvents.calls.clear();
     logs_.clear();
     bool called = false;
     EXPECT_FALSE(Levels().LoadLevel([&] { called = true; }, [&] { called = true; })) << c.index;
@@ -490,7 +501,7 @@ TEST_F(PackedLevelTest, AMissingArchiveOrAssetKeepsTheCurrentLevel) {
     EXPECT_TRUE(first->activeSelf());
     EXPECT_EQ(CurrentLabel(), "a1");
     EXPECT_EQ(Loader().abCache.count("_prefabs/level/level1.prefab"), 1u);
-    EXPECT_TRUE(f.analytics->calls.empty());
+    EXPECT_TRUE(f.levelEvents.calls.empty());
     EXPECT_FALSE(Logs(engine::LogLevel::Error, c.inMessage).empty()) << c.index;
   }
   EXPECT_EQ(Instances().size(), 1u);
@@ -526,7 +537,7 @@ TEST_F(PackedLevelTest, TypedLoadsAnswerWithTheRootsComponentOrNothing) {
   auto* message = Loader().LoadPackedAsset<RecordingLevelMessage>("_prefabs/level/level2.prefab", "Level2");
   ASSERT_NE(message, nullptr);
   EXPECT_EQ(message->label, "a2");
-  EXPECT_EQ(Loader().LoadPackedAsset<LevelBarPanel>("_prefabs/level/level2.prefab", "Level2"), nullptr);
+  EXPECT_EQ(Loader().LoadPackedAsset<RecordingHud>("_prefabs/level/level2.prefab", "Level2"), nullptr);
   EXPECT_EQ(Loader().LoadPackedAsset("_prefabs/level/level2.prefab", "Level9"), nullptr);
   EXPECT_EQ(Logs(engine::LogLevel::Error, "Level9.json").size(), 1u);
 }
@@ -576,15 +587,15 @@ TEST_F(PackedLevelTest, TypedAsyncLoadsAndArchivesUnloadedMeanwhile) {
                                                          message = m;
                                                        });
   bool barCalled = false;
-  LevelBarPanel* bar = &*f.levelBar;
-  Loader().LoadPackedAssetAsync<LevelBarPanel>("_prefabs/level/level1.prefab", "Level1", [&](LevelBarPanel* b) {
+  RecordingHud* bar = hud;
+  Loader().LoadPackedAssetAsync<RecordingHud>("_prefabs/level/level1.prefab", "Level1", [&](RecordingHud* b) {
     barCalled = true;
     bar = b;
   });
   ASSERT_TRUE(FramesUntil([&] { return messageCalled && barCalled; }));
   ASSERT_NE(message, nullptr);
   EXPECT_EQ(message->label, "a1");
-  EXPECT_EQ(bar, nullptr) << "the root has no LevelBarPanel";
+  EXPECT_EQ(bar, nullptr) << "the root has no RecordingHud";
 
   bool called = false;
   GameObject* got = &f.levelManager->gameObject();

@@ -6,8 +6,6 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasScaler.h"
 #include "frame/UIManager.h"
-#include "screens/NextLevelPanel.h"
-#include "screens/RestartPanel.h"
 
 namespace {
 
@@ -47,8 +45,6 @@ class PanelTest : public ::testing::Test {
     hidden->SetActive(false);
     hidden->AddComponent<engine::RectTransform>();
     hidden->AddComponent<engine::Text>();
-    scene.CreateObject("Restart", &canvas->transform())->AddComponent<RestartPanel>();
-    scene.CreateObject("Next", &canvas->transform())->AddComponent<NextLevelPanel>();
     rt.ActivateScene(scene);
     rt.Frame(1.0f / 60);
   }

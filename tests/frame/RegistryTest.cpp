@@ -8,12 +8,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SetupError.h"
+#include "engine/ui/Canvas.h"
 #include "frame/FuncManager.h"
 #include "frame/Singleton.h"
 #include "frame/UIManager.h"
-#include "screens/NextLevelPanel.h"
-#include "screens/RestartPanel.h"
-#include "services/AudioManager.h"
 
 namespace {
 
@@ -75,8 +73,6 @@ TEST_F(RegistryTest, PanelsRegisterInactiveAndUnknownPanelsAreSetupErrors) {
   auto* p = scene.CreateObject("PanelA", &canvas->transform());
   p->SetActive(false);
   auto* panel = p->AddComponent<PanelA>();
-  scene.CreateObject("Restart", &canvas->transform())->AddComponent<RestartPanel>();
-  scene.CreateObject("Next", &canvas->transform())->AddComponent<NextLevelPanel>();
   rt.ActivateScene(scene);
   EXPECT_TRUE(UIManager::HasPanel<PanelA>());
   EXPECT_EQ(&UIManager::GetPanel<PanelA>(), panel);
@@ -112,7 +108,58 @@ TEST_F(RegistryTest, ASingletonIsForgottenWhenDisabledOrDestroyedAndNotBackOnEna
   EXPECT_EQ(FuncManager::Instance(), nullptr);
   go->SetActive(true);
   EXPECT_EQ(FuncManager::Instance(), nullptr) << "wake runs once in an object's life";
-  EXPECT_THROW(FuncManager::GetManager<AudioManager>(), engine::SetupError);
+  EXPECT_THROW(FuncManager::GetManager<ManagerA>(), engine::SetupError);
+}
+
+// An interface of a lower floor that a panel of a higher one implements.
+struct IProbe {
+  virtual ~IProbe() = default;
+  virtual int Id() const = 0;
+};
+struct ProbeManager : BaseFuncManager {
+  int registered = 0;
+  void OnRegistered() override { ++registered; }
+};
+struct ProbePanel : BaseUIManager, IProbe {
+  int registered = 0;
+  int Id() const override { return 2; }
+  void OnRegistered() override { ++registered; }
+  bool HiddenAtStart() const override { return true; }
+};
+
+TEST_F(RegistryTest, LowerFloorsFindManagersIfRegisteredAndPanelsByAnInterfaceAndTellThemWhileInactive) {
+  auto* root = scene.CreateObject("Managers");
+  root->AddComponent<FuncManager>();
+  scene.CreateObject("A", &root->transform())->AddComponent<ManagerA>();
+  auto* hidden = scene.CreateObject("Hidden", &root->transform());
+  hidden->SetActive(false);
+  auto* manager = hidden->AddComponent<ProbeManager>();
+  auto* canvas = scene.CreateObject("Canvas");
+  canvas->AddComponent<engine::Canvas>();
+  canvas->AddComponent<UIManager>();
+  auto* plain = scene.CreateObject("PanelA", &canvas->transform())->AddComponent<PanelA>();
+  // Active in the document, yet down once the registry's first frame has run.
+  auto* panelObject = scene.CreateObject("Probe", &canvas->transform());
+  auto* panel = panelObject->AddComponent<ProbePanel>();
+  panel->ShowIng = true;
+  rt.ActivateScene(scene);
+
+  EXPECT_EQ(FuncManager::FindManager<ProbeManager>(), manager);
+  EXPECT_EQ(FuncManager::FindManager<ManagerB>(), nullptr);
+  EXPECT_EQ(manager->registered, 1) << "told although its object never woke";
+  EXPECT_EQ(UIManager::FindPanel<IProbe>(), panel);
+  EXPECT_EQ(UIManager::FindPanel<ManagerA>(), nullptr);
+  EXPECT_EQ(panel->registered, 1);
+
+  rt.Frame(1.0f / 60);
+  EXPECT_FALSE(panel->ShowIng);
+  EXPECT_FALSE(panelObject->activeSelf());
+  EXPECT_TRUE(plain->gameObject().activeSelf()) << "only the panels that ask are hidden";
+}
+
+TEST_F(RegistryTest, WithoutRegistriesTheLookupsFindNothing) {
+  EXPECT_EQ(FuncManager::FindManager<ManagerA>(), nullptr);
+  EXPECT_EQ(UIManager::FindPanel<IProbe>(), nullptr);
 }
 
 struct Counted : Singleton<Counted> {

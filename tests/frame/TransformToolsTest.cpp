@@ -12,7 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "frame/NameCode.h"
 #include "frame/UIManager.h"
-#include "tests/support/GameSceneFixture.h"
+#include "tests/support/frame/FrameSceneFixture.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ void ExpectNear(glm::vec3 a, glm::vec3 b, float tol, const char* what) {
 // The game scene with a 540x960 screen and a main camera at (0, 0, -10) looking along +z.
 class TransformToolsTest : public ::testing::Test {
  protected:
-  GameSceneFixture game;
+  FrameSceneFixture game;
   engine::Camera* camera = nullptr;
   engine::Canvas* canvas = nullptr;
   engine::RectTransform* canvasRect = nullptr;

@@ -17,7 +17,7 @@
 #include "puzzle/RingBoard.h"
 #include "puzzle/RingLayer.h"
 #include "puzzle/RingManager.h"
-#include "tests/puzzle/PuzzleFixture.h"
+#include "tests/support/puzzle/PuzzleFixture.h"
 
 namespace {
 

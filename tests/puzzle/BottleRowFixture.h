@@ -17,7 +17,7 @@
 #include "puzzle/Ring.h"
 #include "puzzle/Slot.h"
 #include "puzzle/SlotMgr.h"
-#include "tests/puzzle/PuzzleFixture.h"
+#include "tests/support/puzzle/PuzzleFixture.h"
 
 namespace puzzle_test {
 

@@ -20,8 +20,8 @@
 #include "puzzle/RemoveRing.h"
 #include "puzzle/Ring.h"
 #include "puzzle/RingAni.h"
-#include "tests/puzzle/LevelHarness.h"
-#include "tests/puzzle/PuzzleFixture.h"
+#include "tests/support/puzzle/LevelHarness.h"
+#include "tests/support/puzzle/PuzzleFixture.h"
 
 namespace {
 

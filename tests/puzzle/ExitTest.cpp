@@ -26,8 +26,8 @@
 #include "puzzle/Slot.h"
 #include "puzzle/SlotMgr.h"
 #include "services/AudioManager.h"
-#include "tests/puzzle/LevelHarness.h"
-#include "tests/puzzle/PuzzleFixture.h"
+#include "tests/support/puzzle/LevelHarness.h"
+#include "tests/support/puzzle/PuzzleFixture.h"
 
 namespace {
 

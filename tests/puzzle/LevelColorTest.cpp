@@ -11,7 +11,7 @@
 #include "puzzle/ReceiveLinkObj.h"
 #include "puzzle/ReceiveLinkObjMgr.h"
 #include "puzzle/ReceiveObjPos.h"
-#include "tests/puzzle/PuzzleFixture.h"
+#include "tests/support/puzzle/PuzzleFixture.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "puzzle/RingBehaviourLogic.h"
 #include "puzzle/RingAni.h"
 #include "puzzle/RingManager.h"
-#include "tests/puzzle/PuzzleFixture.h"
+#include "tests/support/puzzle/PuzzleFixture.h"
 
 namespace {
 

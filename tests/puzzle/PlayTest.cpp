@@ -9,7 +9,7 @@
 #include "puzzle/RingAni.h"
 #include "puzzle/RingManager.h"
 #include "puzzle/SlotMgr.h"
-#include "tests/puzzle/LevelHarness.h"
+#include "tests/support/puzzle/LevelHarness.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "puzzle/RingManager.h"
 #include "puzzle/Slot.h"
 #include "puzzle/SlotMgr.h"
-#include "tests/puzzle/LevelHarness.h"
-#include "tests/puzzle/PuzzleFixture.h"
+#include "tests/support/puzzle/LevelHarness.h"
+#include "tests/support/puzzle/PuzzleFixture.h"
 
 namespace {
 

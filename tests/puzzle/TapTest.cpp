@@ -28,8 +28,8 @@
 #include "puzzle/SlotMgr.h"
 #include "services/AndroidTaptic.h"
 #include "services/AudioManager.h"
-#include "tests/puzzle/LevelHarness.h"
-#include "tests/puzzle/PuzzleFixture.h"
+#include "tests/support/puzzle/LevelHarness.h"
+#include "tests/support/puzzle/PuzzleFixture.h"
 
 namespace {
 

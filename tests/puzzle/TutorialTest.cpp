@@ -20,7 +20,7 @@
 #include "puzzle/Ring.h"
 #include "puzzle/RingAni.h"
 #include "puzzle/RingBehaviourLogic.h"
-#include "tests/puzzle/LevelHarness.h"
+#include "tests/support/puzzle/LevelHarness.h"
 
 namespace {
 

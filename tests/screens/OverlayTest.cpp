@@ -10,7 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "frame/GameComponents.h"
+#include "tests/support/screens/RegisterFloors.h"
 #include "frame/LPoolManager.h"
 #include "screens/HintTextPanel.h"
 #include "screens/LinkCountPanel.h"
@@ -21,7 +21,7 @@ namespace {
 class OverlayTest : public ::testing::Test {
  protected:
   OverlayTest() {
-    RegisterGameComponents(engine::ComponentRegistry::Global());
+    test_support::RegisterFloorsThroughScreens();
     scene = &rt.CreateScene("Overlays");
     canvas = scene->CreateObject("Canvas");
     canvas->AddComponent<engine::RectTransform>();

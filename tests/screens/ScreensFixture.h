@@ -27,7 +27,7 @@
 #include "screens/ShopPanel.h"
 #include "screens/TipsPanel.h"
 #include "services/SDKManager.h"
-#include "tests/support/GameSceneFixture.h"
+#include "tests/support/screens/GameSceneFixture.h"
 
 namespace screens_test {
 

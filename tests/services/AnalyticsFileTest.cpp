@@ -16,7 +16,7 @@
 #include "services/PublisherAnalytics.h"
 #include "services/SDKManager.h"
 #include "tests/services/SDKTestSupport.h"
-#include "tests/support/GameSceneFixture.h"
+#include "tests/support/frame/FrameSceneFixture.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -33,7 +33,7 @@ class AnalyticsFile : public ::testing::Test {
 };
 
 TEST_F(AnalyticsFile, ALevelWonThenLostAndRestartedWritesItsEventsWithTheTotalLevelNumber) {
-  GameSceneFixture f;
+  FrameSceneFixture f;
   WriteToTheTestFolder();
   SDKManager::Instance().Init(DataAnalyticsSDK::Corvane, ADSDK::None, nullptr);
   f.Start();

@@ -18,7 +18,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/TweenSettings.h"
-#include "frame/GameComponents.h"
+#include "tests/support/services/RegisterFloors.h"
 #include "frame/LPoolManager.h"
 #include "frame/Pool.h"
 #include "services/CameraManager.h"
@@ -298,7 +298,7 @@ TEST_F(CameraServicesTest, TheMainCameraControllerSetsTheNearClipAndPansAwayAndB
 }
 
 TEST_F(CameraServicesTest, TheUICameraConvertsPointsAndDropsAPooledObjectIntoTheWorld) {
-  RegisterGameComponents(engine::ComponentRegistry::Global());
+  test_support::RegisterFloorsThroughServices();
   GameObject* uiGo = scene.CreateObject("UICamera");
   uiGo->transform().SetPosition({100, 0, 0});
   auto* uiCamera = uiGo->AddComponent<engine::Camera>();

@@ -12,7 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "frame/GameComponents.h"
+#include "tests/support/services/RegisterFloors.h"
 #include "services/CoinTween.h"
 #include "services/CoinTweenPanel.h"
 
@@ -27,7 +27,7 @@ inline engine::GameObject* UiObject(engine::Scene& scene, const std::string& nam
 // A fly panel below `parent` with no coins of its own yet; its template lives outside it.
 inline CoinTweenPanel* MakeFlyPanel(engine::Scene& scene, engine::Transform* parent, const std::string& name) {
   // New coins are clones of the template.
-  RegisterGameComponents(engine::ComponentRegistry::Global());
+  test_support::RegisterFloorsThroughServices();
   engine::GameObject* templ = UiObject(scene, name + "Template", nullptr);
   templ->AddComponent<engine::Image>();
   templ->AddComponent<CoinTween>();

@@ -26,7 +26,8 @@
 #include "services/PublisherAds.h"
 #include "services/RewardedVideoOverlay.h"
 #include "services/SDKManager.h"
-#include "tests/support/GameSceneFixture.h"
+#include "tests/support/frame/FrameSceneFixture.h"
+#include "tests/support/services/RecordingAnalytics.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "frame/GameComponents.h"
+#include "tests/support/services/RegisterFloors.h"
 #include "frame/UIManager.h"
 #include "services/AnimatorController.h"
 #include "services/BaseRotation.h"
@@ -59,7 +59,7 @@ class SceneBehavioursTest : public ::testing::Test {
  protected:
   SceneBehavioursTest() {
     engine::Screen::SetSize(540, 960);
-    RegisterGameComponents(engine::ComponentRegistry::Global());
+    test_support::RegisterFloorsThroughServices();
     rt.ActivateScene(scene);
   }
   ~SceneBehavioursTest() override { engine::Time::SetTimeScale(1.0f); }

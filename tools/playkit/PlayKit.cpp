@@ -19,7 +19,7 @@
 #include "engine/store/PlayerStore.h"
 #include "frame/ConfigAssets.h"
 #include "frame/FuncManager.h"
-#include "frame/GameComponents.h"
+#include "app/GameComponents.h"
 #include "frame/GameManager.h"
 #include "frame/GlobalModelMgr.h"
 #include "frame/LevelManager.h"
@@ -185,7 +185,7 @@ void PlayKit::TapPost(Pedestal& post) {
 GameState PlayKit::State() const { return GameManager::gameState; }
 
 LevelMessage& PlayKit::Level() const {
-  LevelMessage* level = FuncManager::GetManager<LevelManager>().CurrentLevelMessage();
+  auto* level = dynamic_cast<LevelMessage*>(FuncManager::GetManager<LevelManager>().CurrentLevelMessage());
   if (!level) throw std::runtime_error("no level loaded");
   return *level;
 }

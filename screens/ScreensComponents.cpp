@@ -1,0 +1,48 @@
+#include "screens/ScreensComponents.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "screens/AddHeartPanel.h"
+#include "screens/HintText.h"
+#include "screens/HintTextPanel.h"
+#include "screens/HomePanel.h"
+#include "screens/LeaderboardPanel.h"
+#include "screens/LevelBarPanel.h"
+#include "screens/LevelPanel.h"
+#include "screens/LinkCountPanel.h"
+#include "screens/MenuBtn.h"
+#include "screens/MenuBtn_LeaderboardPanel.h"
+#include "screens/MenuBtn_ShopPanel.h"
+#include "screens/MenuPanel.h"
+#include "screens/NextLevelPanel.h"
+#include "screens/RestartPanel.h"
+#include "screens/SelectLevel.h"
+#include "screens/SettingPanel.h"
+#include "screens/ShopPanel.h"
+#include "screens/TipsPanel.h"
+#include "screens/TransitionEffect.h"
+#include "screens/TransitionPanel.h"
+#include "screens/WinPartPanel.h"
+
+void RegisterScreensComponents(engine::ComponentRegistry& registry) {
+  registry.Register<LevelBarPanel>();
+  registry.Register<LevelPanel>();
+  registry.Register<SettingPanel>();
+  registry.Register<RestartPanel>();
+  registry.Register<NextLevelPanel>();
+  registry.Register<TransitionPanel>();
+  registry.Register<TransitionEffect>();
+  registry.Register<WinPartPanel>();
+  registry.Register<LinkCountPanel>();
+  registry.Register<HintText>();
+  registry.Register<HintTextPanel>();
+  registry.Register<HomePanel>();
+  registry.Register<MenuPanel>();
+  registry.Register<MenuBtn>();
+  registry.Register<MenuBtn_LeaderboardPanel>();
+  registry.Register<MenuBtn_ShopPanel>();
+  registry.Register<TipsPanel>();
+  registry.Register<SelectLevel>();
+  registry.Register<AddHeartPanel>();
+  registry.Register<LeaderboardPanel>();
+  registry.Register<ShopPanel>();
+}

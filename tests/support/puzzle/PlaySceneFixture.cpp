@@ -1,0 +1,18 @@
+#include "tests/support/puzzle/PlaySceneFixture.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "puzzle/FuncBtnPanel.h"
+#include "puzzle/GuideHand.h"
+#include "services/AudioManager.h"
+#include "services/SDKManager.h"
+
+PlaySceneFixture::PlaySceneFixture() {
+  auto owned = std::make_unique<RecordingAnalytics>();
+  analytics = owned.get();
+  SDKManager::Instance().dataAnalyticsModule = std::move(owned);
+  audio = scene->CreateObject("Audio", &managersRoot->transform())->AddComponent<AudioManager>();
+  funcBtnPanel =
+      scene->CreateObject("FuncBtnPanel", &canvas->transform())->AddComponent<FuncBtnPanel>();
+  guideHand = scene->CreateObject("GuideHand", &canvas->transform())->AddComponent<GuideHand>();
+}
