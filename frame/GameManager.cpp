@@ -2,6 +2,7 @@
 
 #include "frame/GameEvents.h"
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SetupError.h"
 #include "engine/input/Input.h"
@@ -10,6 +11,7 @@
 #include "frame/GlobalModelMgr.h"
 #include "frame/LevelCompletedEvent.h"
 #include "frame/LevelEndPanelEvent.h"
+#include "frame/LevelFailedEvent.h"
 #include "frame/LevelManager.h"
 
 namespace {
@@ -22,13 +24,24 @@ int TotalLevelNum() {
   return mgr->GlobalModel().TotalLevelNum().Value();
 }
 
+// A lost level is reported once, when the loss is decided: also when the home hub keeps the
+// rescue panel down, and not again when the rescue's restart reloads the level.
+void ReportLoss() {
+  GlobalModelMgr* mgr = GlobalModelMgr::Instance();
+  if (!mgr) {
+    engine::Log::Warning("the level-failed event is not sent (no level counters)");
+    return;
+  }
+  GameEvents::Send(LevelFailedEvent{mgr->GlobalModel().TotalLevelNum().Value()});
+}
+
 void SendEndPanel(GameState state) { GameEvents::Send(LevelEndPanelEvent{state}); }
 
 }  // namespace
 
 // What each state does to the screens, the booster bar, the guide hand and the sounds is theirs:
 // they hear GameStateChangeEvent and LevelEndPanelEvent. Here stay the state, the level counters,
-// the report of a win and the two pending calls that the home button and a new level call off.
+// the reports of a win and a loss and the two pending calls that the home button and a new level call off.
 void GameManager::ChangeGameState(GameState state) {
   if (state == gameState) return;
   gameState = state;
@@ -40,6 +53,7 @@ void GameManager::ChangeGameState(GameState state) {
       KillTween();
       break;
     case GameState::Fail:
+      ReportLoss();
       failedTween.Cancel();
       failedTween = scheduler.Invoke(
           kEndPanelDelay, [] { SendEndPanel(GameState::Fail); }, engine::TimeKind::Unscaled, this);

@@ -1,6 +1,6 @@
 #pragma once
 
-// Sent when a lost level is given up (its restart reloads it); the SDK layer reports it.
+// Sent by GameManager once per loss, when the state becomes Fail; the SDK layer reports it.
 struct LevelFailedEvent {
   // The total level number.
   int level = 0;

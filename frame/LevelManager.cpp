@@ -15,7 +15,6 @@
 #include "frame/GameEvents.h"
 #include "frame/GlobalModelMgr.h"
 #include "frame/ILevelHud.h"
-#include "frame/LevelFailedEvent.h"
 #include "frame/LevelStartedEvent.h"
 #include "frame/NameCode.h"
 #include "frame/PackedAssetLoader.h"
@@ -178,7 +177,6 @@ void LevelManager::PreviousLevel() {
 }
 
 bool LevelManager::RestartLevel() {
-  GameEvents::Send(LevelFailedEvent{Model().TotalLevelNum().Value()});
   return LoadLevel();
 }
 

@@ -53,7 +53,7 @@ class LevelManager : public BaseFuncManager {
   void AddLevelIndex();
   // Steps the template index and the total level back (not below 1) and loads.
   void PreviousLevel();
-  // Reports the failed level, then loads the same template again.
+  // Loads the same template again (the loss was reported when it was decided).
   bool RestartLevel();
   // Deactivates and forgets the loaded instance.
   void DestoryLevel();

@@ -13,7 +13,6 @@
 #include "frame/GameEvents.h"
 #include "frame/LevelEndPanelEvent.h"
 #include "frame/GameManager.h"
-#include "frame/GlobalModelMgr.h"
 #include "frame/LevelManager.h"
 #include "frame/NameCode.h"
 #include "frame/SearchUtils.h"
@@ -139,10 +138,6 @@ void RestartPanel::LShow() {
   coinBtnAtShow_ = bank && bank->Coin() >= static_cast<float>(kRescuePrice);
   RestoreFirstPageButtons();
 
-  if (GlobalModelMgr* models = GlobalModelMgr::Instance())
-    SDKManager::Instance().LevelFailed(models->GlobalModel().TotalLevelNum().Value());
-  else
-    engine::Log::Warning(DebugName() + ": the level-failed event is not sent (no level counters)");
 
   if (mess) {
     if (firstPanel) firstPanel->SetActive(true);

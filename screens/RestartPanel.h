@@ -48,7 +48,7 @@ class RestartPanel : public BaseUIManager {
   std::optional<RestartType> ChooseRestartType() const;
   // The entry of that kind, or null.
   const RestartMess* FindRestartMess(RestartType type) const;
-  // Opens on the page that fits and sends the level-failed event (on every show).
+  // Opens on the page that fits (the loss itself was reported when it was decided).
   void LShow() override;
   // Down on the first frame; up when the loss's end-panel moment comes, unless the home hub is.
   bool HiddenAtStart() const override { return true; }

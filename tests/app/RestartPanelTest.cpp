@@ -46,7 +46,7 @@ TEST(RescueOffer, IsTheFirstRescueThatApplies) {
       EXPECT_EQ(p.describeText->text, p.FindRestartMess(*c.offered)->DescribeText) << c.what;
       EXPECT_EQ(p.restartTypeIcon->sprite, p.FindRestartMess(*c.offered)->Icon) << c.what;
     }
-    EXPECT_EQ(s.analytics->Count("LevelFail"), 1) << "the level-failed event goes on every show: " << c.what;
+    EXPECT_EQ(s.analytics->Count("LevelFail"), 1) << "the loss is reported once: " << c.what;
     EXPECT_TRUE(s.log.Errors().empty()) << c.what << ": " << s.log.Errors().front();
   }
 }

@@ -114,7 +114,8 @@ TEST_P(WipeRoads, ARestartReportsTheLossAndReloadsTheLevelUnderTheCoveredScreen)
   engine::Time::SetTimeScale(GetParam());
   LevelMessage* lost = s.Level();
   const int total = s.Total();
-  ASSERT_EQ(s.analytics->coverAtFail.size(), 1u) << "the show's report";
+  ASSERT_EQ(s.analytics->coverAtFail.size(), 1u) << "the loss's report";
+  EXPECT_EQ(s.analytics->coverAtFail.back(), 0.0f) << "sent when the loss was decided, before any wipe";
   LevelEndScene::ButtonBelow(s.Rescue(), "SecondPanel/RestartBtn").Press();
   EXPECT_FALSE(s.Rescue().ShowIng) << "hidden at once";
 
@@ -123,8 +124,7 @@ TEST_P(WipeRoads, ARestartReportsTheLossAndReloadsTheLevelUnderTheCoveredScreen)
   ExpectOneCleanWipe(steps, GetParam());
   EXPECT_FALSE(UIManager::GetPanel<HomePanel>().ShowIng) << "a tap got through the wipe";
 
-  ASSERT_EQ(s.analytics->coverAtFail.size(), 2u) << "the restart reports the loss once more";
-  EXPECT_EQ(s.analytics->coverAtFail.back(), 1.0f);
+  EXPECT_EQ(s.analytics->coverAtFail.size(), 1u) << "the restart does not report the loss again";
   EXPECT_EQ(s.analytics->coverAtStart.back(), 1.0f) << "the level was rebuilt on a visible screen";
   EXPECT_NE(s.Level(), lost);
   EXPECT_EQ(s.Total(), total) << "the same level";

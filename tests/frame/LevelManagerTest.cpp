@@ -243,16 +243,16 @@ TEST_F(LevelManagerTest, LoadingAgainDeactivatesTheOldInstanceAndSetsUpTheNew) {
   EXPECT_EQ(f.levelEvents.calls[0].level, 2);
 }
 
-TEST_F(LevelManagerTest, RestartReportsTheFailureFirstAndKeepsTheCounters) {
+TEST_F(LevelManagerTest, RestartReloadsTheSameLevelAndKeepsTheCounters) {
   f.Start();
   SetCounters(2, 4, 1);
   ASSERT_TRUE(Levels().LoadLevel());
   f.levelEvents.calls.clear();
   Levels().RestartLevel();
-  ASSERT_EQ(f.levelEvents.calls.size(), 2u);
-  EXPECT_EQ(f.levelEvents.calls[0].what, "failed");
+  // The loss was reported when it was decided (GameManager); the reload reports only its start.
+  ASSERT_EQ(f.levelEvents.calls.size(), 1u);
+  EXPECT_EQ(f.levelEvents.calls[0].what, "started");
   EXPECT_EQ(f.levelEvents.calls[0].level, 4);
-  EXPECT_EQ(f.levelEvents.calls[1].what, "started");
   EXPECT_EQ(Model().CurrentParentLevelNum().Value(), 2);
   EXPECT_EQ(Model().TotalLevelNum().Value(), 4);
   EXPECT_EQ(Model().LastLevelNum().Value(), 1);

@@ -104,7 +104,7 @@ TEST_F(GameManagerTest, FailPlaysItsSoundHidesTheHandAndOpensTheRescueLater) {
   f.Frames(61);
   EXPECT_TRUE(f.restartPanel->ShowIng);
   EXPECT_TRUE(f.restartPanel->gameObject().activeSelf());
-  // The game manager sends nothing itself: the failed event comes once, from the rescue panel's show.
+  // The loss was reported once, when it was decided; the rescue panel's show adds nothing.
   ASSERT_EQ(f.analytics->calls.size(), 1u);
   EXPECT_EQ(f.analytics->calls[0].what, "LevelFail");
 }

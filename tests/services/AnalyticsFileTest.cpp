@@ -40,7 +40,8 @@ TEST_F(AnalyticsFile, ALevelWonThenLostAndRestartedWritesItsEventsWithTheTotalLe
   GlobalModelMgr::Instance()->GlobalModel().TotalLevelNum().SetValue(7);
   ASSERT_TRUE(f.levelManager->LoadLevel());
   f.gameManager->ChangeGameState(GameState::Completed);  // the counters move on to 8
-  f.levelManager->RestartLevel();                        // a loss on level 8, played again
+  f.gameManager->ChangeGameState(GameState::Fail);       // a loss on level 8
+  f.levelManager->RestartLevel();                        // played again
 
   const std::vector<engine::Json> events = Events(File());
   std::vector<std::pair<std::string, engine::Json>> got;

@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
+#include "frame/GameEvents.h"
+#include "frame/LevelCompletedEvent.h"
+#include "frame/LevelFailedEvent.h"
+#include "frame/LevelStartedEvent.h"
 #include "services/CorvaneModule.h"
 #include "services/DevelopADMoudle.h"
 #include "services/DevelopMoudle.h"
@@ -18,6 +22,7 @@
 #include "services/SDKFactory.h"
 #include "services/SDKManager.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/services/RecordingAnalytics.h"
 
 namespace {
 
@@ -25,6 +30,29 @@ bool Logged(const test_support::LogTap& log, const std::string& line) {
   for (const auto& [level, msg] : log.lines)
     if (msg == line) return true;
   return false;
+}
+
+TEST(SDKManager, TheFramesLevelEventsReachTheModuleAsItsLevelReports) {
+  engine::Runtime runtime;
+  auto owned = std::make_unique<RecordingAnalytics>();
+  RecordingAnalytics* module = owned.get();
+  SDKManager::Instance().dataAnalyticsModule = std::move(owned);
+  GameEvents::Send(LevelStartedEvent{3});
+  GameEvents::Send(LevelCompletedEvent{3});
+  GameEvents::Send(LevelFailedEvent{4});
+  ASSERT_EQ(module->calls.size(), 3u);
+  EXPECT_EQ(module->calls[0].what, "started");
+  EXPECT_EQ(module->calls[0].level, 3);
+  EXPECT_EQ(module->calls[1].what, "completed");
+  EXPECT_EQ(module->calls[1].level, 3);
+  EXPECT_EQ(module->calls[2].what, "LevelFail");
+  EXPECT_EQ(module->calls[2].level, 4);
+  EXPECT_EQ(module->lastFail, (std::vector<std::string>{"Level", "Level", ""}));
+
+  SDKManager::Instance().dataAnalyticsModule.reset();
+  test_support::LogTap log;
+  GameEvents::Send(LevelFailedEvent{5});
+  EXPECT_TRUE(Logged(log, "level failed before the analytics module was created"));
 }
 
 struct AnalyticsKindCase {
