@@ -37,6 +37,16 @@ class FuncManager : public SingletonManager<FuncManager> {
     auto it = self->managerDict.find(engine::TypeNameOf<T>());
     return it == self->managerDict.end() ? nullptr : static_cast<T*>(it->second);
   }
+  // The first registered manager that implements I (an interface declared on a lower floor and
+  // implemented above), or null: how a floor reaches a manager it cannot name.
+  template <class I>
+  static I* FindManagerOf() {
+    FuncManager* self = Instance();
+    if (!self) return nullptr;
+    for (BaseFuncManager* m : self->managers)
+      if (I* found = dynamic_cast<I*>(m)) return found;
+    return nullptr;
+  }
 
   void GetManagers();
   void SaveToDict();

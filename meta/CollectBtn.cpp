@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/tween/Tweens.h"
 #include "services/CoinManager.h"
-#include "services/CustomTools.h"
+#include "frame/CustomTools.h"
 #include "frame/ExtendTools.h"
 #include "frame/FuncManager.h"
 #include "frame/NameCode.h"

@@ -17,7 +17,6 @@
 #include "frame/UIManager.h"
 #include "puzzle/BufferMgr.h"
 #include "puzzle/FuncBtnPanel.h"
-#include "puzzle/LevelTemplate.h"
 #include "puzzle/ReceiveLinkObjMgr.h"
 #include "puzzle/Ring.h"
 #include "puzzle/RingManager.h"
@@ -32,8 +31,6 @@ void LevelMessage::Reflect(engine::FieldVisitor& v) {
   engine::Visit(v, "rdmList", rdmList);
   engine::Visit(v, "colortTypeList", colortTypeList);
 }
-
-void LevelMessage::PrepareTemplate(const std::string& file) { LevelTemplate::Prepare(gameObject(), file); }
 
 void LevelMessage::SetRingManager(::RingManager* m) { ringManager_.reset(m); }
 void LevelMessage::SetSlotMgr(::SlotMgr* m) { slotMgr_.reset(m); }

@@ -62,7 +62,8 @@ class LevelMessage : public BaseLevelMessage {
 
   // The whole set-up; once per instantiated template.
   void Init() override;
-  // LevelTemplate::Prepare of this root.
+  // LevelTemplate::Prepare of this root; defined in LevelTemplate.cpp, beside the step it runs, so
+  // that the level root does not include the check that reads it.
   void PrepareTemplate(const std::string& file) override;
   // Red past the end of the palette.
   ColorType GetColorType(int index) const;

@@ -3,6 +3,7 @@
 #include "engine/assets/TemplateLibrary.h"
 #include "engine/core/GameObject.h"
 #include "puzzle/BandSpec.h"
+#include "puzzle/LevelMessage.h"
 #include "puzzle/LevelTemplateCheck.h"
 
 void LevelTemplate::Prepare(engine::GameObject& root, const std::string& file) {
@@ -15,3 +16,5 @@ engine::GameObject& LevelTemplate::Load(const std::string& path) {
   Prepare(root, path);
   return root;
 }
+
+void LevelMessage::PrepareTemplate(const std::string& file) { LevelTemplate::Prepare(gameObject(), file); }

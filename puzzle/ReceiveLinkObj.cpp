@@ -14,7 +14,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "services/CustomTools.h"
+#include "frame/CustomTools.h"
 #include "frame/FuncManager.h"
 #include "frame/GlobalData.h"
 #include "frame/GlobalModelMgr.h"

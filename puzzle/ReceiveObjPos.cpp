@@ -8,7 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "services/CustomTools.h"
+#include "frame/CustomTools.h"
 #include "frame/ExtendTools.h"
 #include "frame/GameManager.h"
 #include "frame/LPoolManager.h"

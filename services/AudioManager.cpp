@@ -4,7 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/store/PlayerStore.h"
 #include "engine/tween/Tweens.h"
-#include "services/CustomTools.h"
+#include "frame/CustomTools.h"
 #include "frame/ExtendTools.h"
 #include "frame/GameEvents.h"
 #include "frame/GameStateChangeEvent.h"

@@ -1,6 +1,6 @@
 #include "services/ClickFeedback.h"
 
-#include "services/CustomTools.h"
+#include "frame/CustomTools.h"
 #include "frame/ExtendTools.h"
 #include "frame/FuncManager.h"
 #include "services/AudioClipType.h"

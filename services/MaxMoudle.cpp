@@ -8,7 +8,7 @@
 #include "frame/MaxRewardedAdLoadedEvent.h"
 #include "services/PublisherAds.h"
 #include "services/RewardOnce.h"
-#include "services/SDKManager.h"
+#include "services/RewardVideoShownEvent.h"
 
 MaxMoudle::~MaxMoudle() { statusListener_.UnRegister(); }
 
@@ -28,7 +28,7 @@ void MaxMoudle::ShowRewardVideo(RewardCallback callBack, const std::string& plac
   RewardCallback once = RewardOnce(std::move(callBack));
   std::optional<int> level;
   if (GlobalModelMgr* mgr = GlobalModelMgr::Instance()) level = mgr->GlobalModel().TotalLevelNum().Value();
-  SDKManager::Instance().RewardVideoShow(placement, level);
+  engine::TypeEventSystem::Global().Send(RewardVideoShownEvent{placement, level});
   const bool shown =
       PublisherAds::Instance().TryShowRewarded(placement, [once] { once(true); }, [once] { once(false); });
   if (!shown) once(false);

@@ -7,6 +7,7 @@
 #include "frame/LevelCompletedEvent.h"
 #include "frame/LevelFailedEvent.h"
 #include "frame/LevelStartedEvent.h"
+#include "services/RewardVideoShownEvent.h"
 #include "services/RewardOnce.h"
 #include "services/SDKFactory.h"
 
@@ -16,6 +17,8 @@ SDKManager::SDKManager() {
   listening_.push_back(
       bus.Register<LevelCompletedEvent>([this](const LevelCompletedEvent& e) { LevelCompleted(e.level); }));
   listening_.push_back(bus.Register<LevelFailedEvent>([this](const LevelFailedEvent& e) { LevelFailed(e.level); }));
+  listening_.push_back(bus.Register<RewardVideoShownEvent>(
+      [this](const RewardVideoShownEvent& e) { RewardVideoShow(e.placement, e.level); }));
 }
 
 SDKManager::~SDKManager() {

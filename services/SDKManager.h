@@ -19,7 +19,7 @@ class SDKManager : public Singleton<SDKManager> {
   using Action = DataAnalyticsInterface::Action;
 
   // Reports the frame's level events (LevelStartedEvent, LevelCompletedEvent, LevelFailedEvent)
-  // for as long as it lives.
+  // and the ad modules' RewardVideoShownEvent for as long as it lives.
   SDKManager();
   ~SDKManager() override;
 

@@ -8,8 +8,9 @@
 #include "engine/arch/ListenerList.h"
 #include "engine/arch/Unregister.h"
 #include "frame/BaseFuncManager.h"
+#include "frame/IHapticPulse.h"
 
-class VibratorManager : public BaseFuncManager {
+class VibratorManager : public BaseFuncManager, public IHapticPulse {
  public:
   // The preference int behind VibratorEnable: 1 on, 0 off.
   static constexpr const char* kVibratorEnableKey = "VibratorEnable";
@@ -30,6 +31,8 @@ class VibratorManager : public BaseFuncManager {
   // One pulse of the given HapticTypes level. Never throws: a fault on the way (no audio
   // manager, a device refusing the pulse) only drops the pulse, logged at debug level.
   static void Trigger(int level);
+  // Trigger(level), for the click wrapper of the frame (CustomTools.Vibrate).
+  void Pulse(int level) override { Trigger(level); }
   // At most one pulse per 0.05 s of game time; `interval` is not used.
   static void UpdateTrigger(int i, float interval);
   static void Switch() { SetVibratorEnable(!VibratorEnable()); }

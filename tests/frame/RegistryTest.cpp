@@ -111,13 +111,14 @@ TEST_F(RegistryTest, ASingletonIsForgottenWhenDisabledOrDestroyedAndNotBackOnEna
   EXPECT_THROW(FuncManager::GetManager<ManagerA>(), engine::SetupError);
 }
 
-// An interface of a lower floor that a panel of a higher one implements.
+// An interface of a lower floor that a manager and a panel of a higher one implement.
 struct IProbe {
   virtual ~IProbe() = default;
   virtual int Id() const = 0;
 };
-struct ProbeManager : BaseFuncManager {
+struct ProbeManager : BaseFuncManager, IProbe {
   int registered = 0;
+  int Id() const override { return 1; }
   void OnRegistered() override { ++registered; }
 };
 struct ProbePanel : BaseUIManager, IProbe {
@@ -127,7 +128,7 @@ struct ProbePanel : BaseUIManager, IProbe {
   bool HiddenAtStart() const override { return true; }
 };
 
-TEST_F(RegistryTest, LowerFloorsFindManagersIfRegisteredAndPanelsByAnInterfaceAndTellThemWhileInactive) {
+TEST_F(RegistryTest, LowerFloorsReachManagersAndPanelsByAnInterfaceAndTellThemWhileInactive) {
   auto* root = scene.CreateObject("Managers");
   root->AddComponent<FuncManager>();
   scene.CreateObject("A", &root->transform())->AddComponent<ManagerA>();
@@ -146,6 +147,7 @@ TEST_F(RegistryTest, LowerFloorsFindManagersIfRegisteredAndPanelsByAnInterfaceAn
 
   EXPECT_EQ(FuncManager::FindManager<ProbeManager>(), manager);
   EXPECT_EQ(FuncManager::FindManager<ManagerB>(), nullptr);
+  EXPECT_EQ(FuncManager::FindManagerOf<IProbe>(), manager);
   EXPECT_EQ(manager->registered, 1) << "told although its object never woke";
   EXPECT_EQ(UIManager::FindPanel<IProbe>(), panel);
   EXPECT_EQ(UIManager::FindPanel<ManagerA>(), nullptr);
@@ -159,6 +161,7 @@ TEST_F(RegistryTest, LowerFloorsFindManagersIfRegisteredAndPanelsByAnInterfaceAn
 
 TEST_F(RegistryTest, WithoutRegistriesTheLookupsFindNothing) {
   EXPECT_EQ(FuncManager::FindManager<ManagerA>(), nullptr);
+  EXPECT_EQ(FuncManager::FindManagerOf<IProbe>(), nullptr);
   EXPECT_EQ(UIManager::FindPanel<IProbe>(), nullptr);
 }
 

@@ -22,7 +22,7 @@
 #include "engine/platform/null/SilentAudioDevice.h"
 #include "engine/store/Database.h"
 #include "engine/store/PlayerStore.h"
-#include "services/CustomTools.h"
+#include "frame/CustomTools.h"
 #include "frame/NameCode.h"
 #include "services/AudioClipNames.h"
 #include "services/AudioResource.h"

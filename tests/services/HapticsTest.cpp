@@ -15,7 +15,7 @@
 #include "engine/platform/null/RecordingVibrator.h"
 #include "engine/store/Database.h"
 #include "engine/store/PlayerStore.h"
-#include "services/CustomTools.h"
+#include "frame/CustomTools.h"
 #include "frame/FuncManager.h"
 #include "services/AndroidTaptic.h"
 #include "services/AudioManager.h"

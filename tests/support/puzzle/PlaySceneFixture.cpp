@@ -6,12 +6,14 @@
 #include "puzzle/GuideHand.h"
 #include "services/AudioManager.h"
 #include "services/SDKManager.h"
+#include "services/VibratorManager.h"
 
 PlaySceneFixture::PlaySceneFixture() {
   auto owned = std::make_unique<RecordingAnalytics>();
   analytics = owned.get();
   SDKManager::Instance().dataAnalyticsModule = std::move(owned);
   audio = scene->CreateObject("Audio", &managersRoot->transform())->AddComponent<AudioManager>();
+  scene->CreateObject("Vibrator", &managersRoot->transform())->AddComponent<VibratorManager>();
   funcBtnPanel =
       scene->CreateObject("FuncBtnPanel", &canvas->transform())->AddComponent<FuncBtnPanel>();
   guideHand = scene->CreateObject("GuideHand", &canvas->transform())->AddComponent<GuideHand>();

@@ -1,7 +1,7 @@
 #pragma once
 // The frame's game scene of tests/support/frame with what a level in play reaches below the
-// screens: the audio service, analytics that record what the SDK layer sends, the booster bar and
-// the guide hand on the canvas.
+// screens: the audio and haptics services, analytics that record what the SDK layer sends, the
+// booster bar and the guide hand on the canvas.
 #include "tests/support/frame/FrameSceneFixture.h"
 #include "tests/support/services/RecordingAnalytics.h"
 

@@ -1,7 +1,7 @@
-#include "services/CustomTools.h"
+#include "frame/CustomTools.h"
 
 #include "frame/DevicePlayerPrefs.h"
-#include "services/DeviceVibrate.h"
+#include "frame/DeviceVibrate.h"
 #include "frame/SoundManager.h"
 
 IPlayerPrefs& CustomTools::PlayerPrefs() {

@@ -1,5 +1,6 @@
 #pragma once
-// The vibration service of the game: hands each pulse to VibratorManager while its switch is on.
+// The vibration service of the game: hands each pulse to the haptics manager (the services'
+// VibratorManager, found by the interface it implements) while its switch is on.
 // The switch starts off, so nothing vibrates before the audio service has read the setting.
 #include "frame/IVibrate.h"
 

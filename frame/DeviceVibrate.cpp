@@ -1,10 +1,12 @@
-#include "services/DeviceVibrate.h"
+#include "frame/DeviceVibrate.h"
 
 #include "engine/core/Log.h"
-#include "services/VibratorManager.h"
+#include "frame/FuncManager.h"
+#include "frame/IHapticPulse.h"
 
 void DeviceVibrate::Trigger(VibrateType type, int /*repeat*/) {
-  if (property.Value()) VibratorManager::Trigger(static_cast<int>(type));
+  if (!property.Value()) return;
+  if (IHapticPulse* haptics = FuncManager::FindManagerOf<IHapticPulse>()) haptics->Pulse(static_cast<int>(type));
 }
 
 void DeviceVibrate::Trigger(const std::vector<std::int64_t>& /*pattern*/, int /*repeat*/) {
