@@ -37,6 +37,7 @@ struct Board {
   std::vector<Band> bands;
 
   Board() {
+    rt.Install<PhysicsWorld>();
     Scene& scene = rt.CreateScene("Bench");
     rt.ActivateScene(scene);
     auto bandMesh = std::make_shared<Mesh>(MeshFactory::TubeLoop({}));

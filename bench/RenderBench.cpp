@@ -27,7 +27,7 @@ struct Board {
     Screen::SetSize(540, 960);
     Scene& scene = rt.CreateScene("Bench");
     rt.ActivateScene(scene);
-    render = &rt.System<RenderSystem>();
+    render = &rt.Install<RenderSystem>();
 
     GameObject* cam = scene.CreateObject("Main Camera");
     cam->SetTag("MainCamera");

@@ -5,6 +5,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 
 namespace {
@@ -20,6 +21,7 @@ void ReportPerTween(benchmark::State& state) {
 // Endless yoyo loops keep every tween running however long the benchmark goes.
 void BM_TweenFloats(benchmark::State& state) {
   engine::Runtime rt;
+  rt.Install<engine::TweenManager>();
   std::vector<float> values(kTweens, 0.0f);
   for (float& v : values)
     engine::Tweens::To([&v] { return v; }, [&v](float x) { v = x; }, 1.0f, 2.0f)
@@ -35,6 +37,7 @@ BENCHMARK(BM_TweenFloats);
 
 void BM_TweenTransformMoves(benchmark::State& state) {
   engine::Runtime rt;
+  rt.Install<engine::TweenManager>();
   engine::Scene& scene = rt.CreateScene("Bench");
   rt.ActivateScene(scene);
   for (int i = 0; i < kTweens; ++i) {

@@ -13,7 +13,8 @@ namespace engine {
 
 class AudioVoices final : public RuntimeSystem {
  public:
-  // The current runtime's instance, or null when no runtime runs.
+  // The current runtime's instance, or null when no runtime runs (a SetupError when the
+  // runtime has none installed).
   static AudioVoices* Current();
   // The current platform's device, or null.
   static AudioDevice* Device();

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SetupError.h"
+#include "engine/core/TypeName.h"
 
 namespace engine {
 namespace {
@@ -26,7 +27,7 @@ Runtime::~Runtime() {
   templates_.reset();
   scheduler_.Clear();
   ReleaseOwned();
-  // Systems go last-made first: a later one may lean on an earlier one (the UI pass on the
+  // Systems go last-installed first: a later one may lean on an earlier one (the UI pass on the
   // render system), never the other way round.
   for (auto it = systemOrder_.rbegin(); it != systemOrder_.rend(); ++it)
     for (auto& [type, owned] : systems_)
@@ -99,8 +100,8 @@ void Runtime::UnloadScene(Scene& scene) {
 }
 
 void Runtime::RunSystems(void (RuntimeSystem::*phase)(), const char* name) {
-  // Systems only ever join; one made during the frame (the tween manager, at its first tween)
-  // takes part in the phases still to come.
+  // By index: a system installed during the frame (the player store, say) takes part in the
+  // phases still to come.
   for (size_t i = 0; i < systemOrder_.size(); ++i) {
     try {
       (systemOrder_[i]->*phase)();
@@ -112,7 +113,14 @@ void Runtime::RunSystems(void (RuntimeSystem::*phase)(), const char* name) {
   }
 }
 
+void Runtime::MissingSystem(const std::type_info& type) {
+  throw SetupError("the engine system " + DemangledName(type) +
+                   " is not installed in this runtime");
+}
+
 void Runtime::AddSystem(std::type_index type, std::unique_ptr<RuntimeSystem> system) {
+  if (systems_.count(type))
+    throw SetupError("the engine system " + DemangledName(type) + " is installed twice");
   systemOrder_.push_back(system.get());
   systems_[type] = std::move(system);
 }

@@ -1,13 +1,19 @@
 #pragma once
-// One running engine: the clock, the scenes, the scheduler and the engine's systems
-// (tweens, physics, input, drawing register themselves as systems). One frame runs, in order:
-// frame start (input), the due fixed steps, Start of new components, Update, routines, systems'
-// update (tweens), delayed calls, LateUpdate, drawing, end-of-frame routines, destruction.
+// One running engine: the clock, the scenes, the scheduler and the engine's systems (platform,
+// input, physics, tweens, drawing), installed up front in the order EngineSystems states. One
+// frame runs, in order: the systems' frame start (events pumped, taken and routed), Start of the
+// components enabled since the last frame, the due fixed steps (components, then systems),
+// Update, routines, the systems' update (tweens), delayed calls, LateUpdate, the systems' late
+// update, the systems' render (drawing and presenting), end-of-frame routines, the systems'
+// frame end (input forgets the frame), and destruction of what was destroyed during the frame.
+// Each phase runs the systems in the order they were installed.
 #include <memory>
 #include <mutex>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -52,20 +58,28 @@ class Runtime {
   // Objects that are cloned but never run (templates loaded from documents).
   Scene& templates() { return *templates_; }
 
-  template <class T>
-  T& System() {
-    auto it = systems_.find(std::type_index(typeid(T)));
-    if (it != systems_.end()) return static_cast<T&>(*it->second);
-    auto owned = std::make_unique<T>();
+  // Makes a system of type T from `args` and installs it after those installed before.
+  template <class T, class... Args>
+  T& Install(Args&&... args) {
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *owned;
     AddSystem(std::type_index(typeid(T)), std::move(owned));
     return ref;
+  }
+  // The installed system of type T. One that was not installed is a SetupError: nothing is made
+  // behind the caller's back, so the order of the phases stays the one installed.
+  template <class T>
+  T& System() {
+    if (T* found = FindSystem<T>()) return *found;
+    MissingSystem(typeid(T));
   }
   template <class T>
   T* FindSystem() const {
     auto it = systems_.find(std::type_index(typeid(T)));
     return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
   }
+  // Installs `system` under `type` (the platform goes under its base type); a second system of
+  // one type is a SetupError.
   void AddSystem(std::type_index type, std::unique_ptr<RuntimeSystem> system);
 
   // Runs one frame with `realDelta` seconds of real time since the last.
@@ -104,6 +118,7 @@ class Runtime {
   std::vector<std::shared_ptr<void>> owned_;
   bool ownedClosed_ = false;
   void OwnErased(std::shared_ptr<void> object);
+  [[noreturn]] static void MissingSystem(const std::type_info& type);
   void ReleaseOwned();
   void RunSystems(void (RuntimeSystem::*phase)(), const char* name);
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <typeindex>
 #include <typeinfo>
 
 namespace engine {
@@ -7,6 +8,7 @@ namespace engine {
 // The full type name of a C++ type as the compiler names it, namespaces included
 // (for example "engine::Camera" or "LevelManager").
 std::string DemangledName(const std::type_info& type);
+std::string DemangledName(std::type_index type);
 
 template <class T>
 const std::string& TypeNameOf() {

@@ -27,9 +27,11 @@ GameObject* PhysicsPointerRaycaster::Raycast(glm::vec2 screenPoint, float& dista
 
 PhysicsPointerRaycaster& InstallPhysicsPointer() {
   Runtime& rt = Runtime::Current();
-  PhysicsPointerRaycaster& raycaster = rt.System<PhysicsPointerRaycaster>();
-  rt.System<EventSystem>().AddWorldRaycaster(&raycaster);
-  return raycaster;
+  EventSystem& events = rt.System<EventSystem>();
+  PhysicsPointerRaycaster* raycaster = rt.FindSystem<PhysicsPointerRaycaster>();
+  if (!raycaster) raycaster = &rt.Install<PhysicsPointerRaycaster>();
+  events.AddWorldRaycaster(raycaster);
+  return *raycaster;
 }
 
 }  // namespace engine

@@ -19,8 +19,8 @@ class PhysicsPointerRaycaster : public RuntimeSystem, public WorldRaycaster {
   GameObject* Raycast(glm::vec2 screenPoint, float& distance) override;
 };
 
-// Makes the runtime's raycaster (once) and registers it with the event system, making that too
-// when there is none yet; install it after the engine's systems.
+// Installs the runtime's raycaster (once) and registers it with the event system, which must be
+// installed before it.
 PhysicsPointerRaycaster& InstallPhysicsPointer();
 
 }  // namespace engine

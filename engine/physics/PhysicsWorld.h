@@ -39,7 +39,7 @@ class PhysicsWorld : public RuntimeSystem {
   PhysicsWorld() = default;
   ~PhysicsWorld() override;
 
-  // The current runtime's world (made on first use); Find does not make one.
+  // The current runtime's world (a SetupError when none is installed); Find answers null then.
   static PhysicsWorld& Current();
   static PhysicsWorld* Find();
 

@@ -27,7 +27,6 @@ Platform& Platform::Install(std::unique_ptr<Platform> platform) {
         "Input was created before the platform: pointer and key events arrive a frame late");
   Platform& ref = *platform;
   rt.AddSystem(typeid(Platform), std::move(platform));
-  rt.System<Input>();
   return ref;
 }
 

@@ -2,10 +2,11 @@
 // The machine the engine runs on: a window (or none), its input events, drawing, sound and
 // vibration. One platform per run; the engine reaches it through the runtime.
 //
-// A platform is installed with Platform::Install, before anything else touches Input: systems
-// run in the order they were added, and the platform's FrameStart must pump the window's events
-// before Input makes them this frame's. Install registers it under typeid(Platform), which is
-// what lets Runtime::FindSystem<Platform>() (and Current()) find it through the base type.
+// The platform is the first system installed (EngineSystems does it): each phase runs the
+// systems in the order they were installed, and the platform's FrameStart must pump the window's
+// events before Input makes them this frame's. Install registers it under typeid(Platform),
+// which is what lets Runtime::FindSystem<Platform>() (and Current()) find it through the base
+// type.
 #include <memory>
 #include <string>
 
@@ -43,8 +44,8 @@ class Platform : public RuntimeSystem {
 
   // The platform installed in the current runtime, or null.
   static Platform* Current();
-  // Hands the platform to the current runtime and makes sure Input runs after it. A second
-  // platform in one runtime is a programmer error: it is refused and the first one kept.
+  // Hands the platform to the current runtime; Input goes after it. A second platform in one
+  // runtime is a programmer error: it is refused and the first one kept.
   static Platform& Install(std::unique_ptr<Platform> platform);
 };
 

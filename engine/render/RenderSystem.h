@@ -26,7 +26,7 @@ class RenderSystem : public RuntimeSystem {
   // The light every lit surface gets, before the lights add theirs.
   glm::vec3 ambientColor{0.45f, 0.45f, 0.5f};
 
-  // The current runtime's render system (made on first use).
+  // The current runtime's render system (a SetupError when none is installed).
   static RenderSystem& Current();
 
   DrawList& drawList() { return list_; }

@@ -4,9 +4,7 @@
 //
 // Timing rules:
 // - A tween made before the tween phase of a frame takes its first step in that frame; one made
-//   by a callback during the phase starts at the next frame. (The runtime adds a system made
-//   mid-frame at the next frame, so the very first tween of a runtime waits one frame unless the
-//   manager was made at start-up with Instance().)
+//   by a callback during the phase starts at the next frame.
 // - A tween of length 0 (and no delay) applies its end value and completes at its first step:
 //   not while it is being made, so its setters (delay, callbacks) still count.
 // - Callbacks may make, kill or restart any tween, their own included: records are only removed
@@ -33,7 +31,7 @@ class TweenManager final : public RuntimeSystem {
   TweenManager() = default;
   ~TweenManager() override;
 
-  // The manager of the current runtime, made on first use.
+  // The manager installed in the current runtime (a SetupError when there is none).
   static TweenManager& Instance();
   // The manager if there is a runtime and it has one.
   static TweenManager* Find();

@@ -19,8 +19,8 @@
 namespace engine {
 
 EventSystem::EventSystem() {
-  // Systems run in the order they were made: Input must take the frame's events before we route
-  // them.
+  // Each phase runs the systems in the order they were installed: Input must take the frame's
+  // events before we route them, and the canvases we hit-test are laid out by the updater.
   Runtime::Current().System<Input>();
   Runtime::Current().System<CanvasUpdater>();
 }

@@ -1,8 +1,8 @@
 #pragma once
-// Routes the pointer to the objects under it. A runtime system: install it with
-// Runtime::Current().System<EventSystem>() (after the platform, so that input is read first);
-// current() is null until then, and IsPointerOverGameObject() is then false for callers that
-// ask through it.
+// Routes the pointer to the objects under it. A runtime system, installed after Input and the
+// CanvasUpdater (a SetupError otherwise), so that the frame's events are taken first; current()
+// is null until then, and IsPointerOverGameObject() is then false for callers that ask through
+// it.
 //
 // Each frame start, after Input has taken the frame's pointer events (and after the canvases
 // are brought up to date), every event is routed in order, so handlers run before any Update

@@ -56,11 +56,15 @@ void Emit(DrawList& list, const UiMesh& mesh, const Projected& p, TextureHandle 
 
 UiRenderPass& UiRenderPass::Install(GraphicsDevice& device, int order) {
   Runtime& rt = Runtime::Current();
-  UiRenderPass& pass = rt.System<UiRenderPass>();
-  rt.System<CanvasUpdater>().SetGraphicsDevice(&device);
+  // What the pass draws with must stand before it.
+  CanvasUpdater& updater = rt.System<CanvasUpdater>();
+  RenderSystem& render = rt.System<RenderSystem>();
+  UiRenderPass* found = rt.FindSystem<UiRenderPass>();
+  UiRenderPass& pass = found ? *found : rt.Install<UiRenderPass>();
+  updater.SetGraphicsDevice(&device);
   if (pass.overlayId_ == 0) {
-    // Looked up each time: systems are torn down in no particular order.
-    pass.overlayId_ = RenderSystem::Current().AddOverlayPass(
+    // Looked up each time: the pass is torn down before the render system that holds this.
+    pass.overlayId_ = render.AddOverlayPass(
         [](DrawList& list) {
           if (auto* self = Runtime::Current().FindSystem<UiRenderPass>()) self->Draw(list);
         },

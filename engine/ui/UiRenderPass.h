@@ -15,8 +15,9 @@ class GraphicsDevice;
 
 class UiRenderPass : public RuntimeSystem {
  public:
-  // Hooks the UI into the current runtime's render system and gives the canvases the device
-  // that loads their sprites and sets their texts. Installing again changes the device.
+  // Installs the pass in the current runtime, after the canvas updater and the render system it
+  // hooks into, and gives the canvases the device that loads their sprites and sets their
+  // texts. Installing again changes the device.
   static UiRenderPass& Install(GraphicsDevice& device, int order = 0);
   ~UiRenderPass() override;
 

@@ -7,6 +7,7 @@
 #include "engine/assets/SceneManager.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/EngineSystems.h"
 #include "engine/tween/TweenManager.h"
 #include "app/GameComponents.h"
 #include "frame/LoadingPanel.h"
@@ -18,7 +19,7 @@ class LoadingPanelTest : public ::testing::TestWithParam<float> {
   void SetUp() override {
     RegisterGameComponents(engine::ComponentRegistry::Global());
     engine::AssetPaths::SetRoot(RINGSORT_SOURCE_DIR "/tests/frame/fixtures");
-    rt.System<engine::TweenManager>();
+    engine::EngineSystems::InstallWithoutPlatform();
     engine::SceneManager::minimumLoadSeconds = GetParam();
     engine::SceneManager::LoadScene("Loading");
     panel = rt.activeScene()->FindObjectOfType<LoadingPanel>();

@@ -9,6 +9,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/EngineSystems.h"
 #include "engine/render/Camera.h"
 #include "engine/store/Database.h"
 #include "engine/store/PlayerStore.h"
@@ -22,6 +23,7 @@ namespace {
 
 TEST(ShippedCameraRig, TheGameScenesMainCameraRunsThroughTheRig) {
   engine::Runtime runtime;
+  engine::EngineSystems::InstallWithoutPlatform();
   RegisterGameComponents(engine::ComponentRegistry::Global());
   engine::PlayerStore::Install(engine::Database::kInMemory);
   test_support::DefineShippedMaterials();

@@ -8,6 +8,7 @@
 #include "engine/assets/SceneManager.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/EngineSystems.h"
 #include "engine/store/Database.h"
 #include "engine/store/PlayerStore.h"
 #include "app/GameComponents.h"
@@ -22,6 +23,7 @@ namespace {
 
 TEST(ShippedSceneSDK, TheGameSceneAsksForTheReleaseModulesBeforeItsFirstLevel) {
   engine::Runtime runtime;
+  engine::EngineSystems::InstallWithoutPlatform();
   std::vector<int> asked;
   RecordingAnalytics* analytics = nullptr;
   SDKFactory::Instance().dataAnalyticsOverride = [&](DataAnalyticsSDK kind) {

@@ -18,11 +18,13 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/EngineSystems.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasUpdater.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -53,7 +55,10 @@ class RunningScene : public ::testing::Test {
   static constexpr float kDt = 0.125f;  // sums without rounding
   engine::Runtime rt;
   engine::Scene& scene = rt.CreateScene("Tools");
-  void SetUp() override { rt.ActivateScene(scene); }
+  void SetUp() override {
+    engine::EngineSystems::InstallWithoutPlatform();
+    rt.ActivateScene(scene);
+  }
   void Frames(int n, float dt = kDt) { rt.RunFrames(n, dt); }
 };
 
@@ -481,7 +486,12 @@ TEST_F(ExtendToolsScene, SelfPlayAndSelfStopOnlyChangeWhatNeedsChanging) {
   EXPECT_FALSE(ps->isPlaying());
 }
 
-TEST_F(ExtendToolsScene, IsClickUIAsksTheEventSystemAboutThePointer) {
+// Its own runtime: one without an event system first.
+TEST(ExtendToolsPointer, IsClickUIAsksTheEventSystemAboutThePointer) {
+  engine::Runtime rt;
+  rt.Install<engine::Input>();
+  engine::Scene& scene = rt.CreateScene("Tools");
+  rt.ActivateScene(scene);
   engine::Screen::SetSize(540, 960);
   engine::GameObject* root = scene.CreateObject("Canvas");
   auto* canvas = root->AddComponent<engine::Canvas>();
@@ -491,16 +501,17 @@ TEST_F(ExtendToolsScene, IsClickUIAsksTheEventSystemAboutThePointer) {
   imageObject->AddComponent<engine::RectTransform>();
   auto* image = imageObject->AddComponent<engine::Image>();
   engine::Input::QueuePointer({engine::PointerPhase::Down, {270, 480}});
-  Frames(1);
+  rt.Frame(0.125f);
   EXPECT_FALSE(ExtendTools::IsClickUI());  // no event system
 
-  rt.System<engine::EventSystem>();
+  rt.Install<engine::CanvasUpdater>();
+  rt.Install<engine::EventSystem>();
   EXPECT_TRUE(ExtendTools::IsClickUI());
   image->raycastTarget = false;
   EXPECT_FALSE(ExtendTools::IsClickUI());
   image->raycastTarget = true;
   engine::Input::QueuePointer({engine::PointerPhase::Up, {10, 10}});
-  Frames(1);
+  rt.Frame(0.125f);
   EXPECT_FALSE(ExtendTools::IsClickUI());
 }
 

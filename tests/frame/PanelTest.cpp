@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
+#include "engine/platform/EngineSystems.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasScaler.h"
@@ -20,6 +21,7 @@ struct CountingPanel : BaseUIManager {
 class PanelTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    engine::EngineSystems::InstallWithoutPlatform();
     engine::Screen::SetSize(540, 960);
     auto* cam = scene.CreateObject("Main Camera");
     cam->SetTag("MainCamera");

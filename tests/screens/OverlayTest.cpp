@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/platform/EngineSystems.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -21,6 +22,7 @@ namespace {
 class OverlayTest : public ::testing::Test {
  protected:
   OverlayTest() {
+    engine::EngineSystems::InstallWithoutPlatform();
     test_support::RegisterFloorsThroughScreens();
     scene = &rt.CreateScene("Overlays");
     canvas = scene->CreateObject("Canvas");

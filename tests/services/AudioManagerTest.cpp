@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/EngineSystems.h"
 #include "engine/platform/null/NullPlatform.h"
 #include "engine/platform/null/SilentAudioDevice.h"
 #include "engine/store/Database.h"
@@ -75,7 +76,7 @@ class AudioManagerTest : public ::testing::Test {
     engine::ComponentRegistry::Global().Register<AudioResource>();
     CustomTools::ResetForTests();
     engine::PlayerStore::Install(engine::Database::kInMemory);
-    engine::Platform::Install(std::make_unique<engine::NullPlatform>());
+    engine::EngineSystems::Install(std::make_unique<engine::NullPlatform>());
     device = &static_cast<engine::SilentAudioDevice&>(engine::Platform::Current()->audio());
     music = engine::AudioClip(Tone(dir / "music.wav", 3.0));
     click = engine::AudioClip(Tone(dir / "click.wav", 0.1));

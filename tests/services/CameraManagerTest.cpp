@@ -15,6 +15,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/platform/EngineSystems.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/TweenSettings.h"
@@ -43,6 +44,7 @@ bool Near(const glm::vec3& a, const glm::vec3& b, float eps = 1e-3f) {
 class CameraServicesTest : public ::testing::Test {
  protected:
   CameraServicesTest() {
+    engine::EngineSystems::InstallWithoutPlatform();
     engine::Screen::SetSize(540, 960);
     rt.ActivateScene(scene);
     GameObject* cam = scene.CreateObject("Main Camera");

@@ -12,6 +12,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/platform/EngineSystems.h"
+#include "engine/platform/null/NullPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
@@ -28,7 +30,7 @@ class CameraShakeTest : public ::testing::Test {
  protected:
   CameraShakeTest() {
     engine::Screen::SetSize(540, 960);
-    rt.System<engine::RenderSystem>();
+    engine::EngineSystems::Install(std::make_unique<engine::NullPlatform>());
     GameObject* cam = scene.CreateObject("Main Camera");
     cam->SetTag("MainCamera");
     cam->transform().SetPosition(kHome);

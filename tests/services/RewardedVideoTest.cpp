@@ -10,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/EngineSystems.h"
 #include "engine/render/Screen.h"
 #include "engine/store/Database.h"
 #include "engine/store/PlayerStore.h"
@@ -50,7 +51,7 @@ class RewardedVideo : public ::testing::Test {
   RewardedVideo() {
     engine::Screen::SetSize(540, 960);
     engine::PlayerStore::Install(engine::Database::kInMemory);
-    runtime.System<engine::EventSystem>();
+    engine::EngineSystems::InstallWithoutPlatform();
     auto owned = std::make_unique<ShownRecorder>();
     analytics = owned.get();
     SDKManager::Instance().dataAnalyticsModule = std::move(owned);

@@ -16,6 +16,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/EngineSystems.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -58,6 +59,7 @@ bool Near(const glm::vec3& a, const glm::vec3& b, float eps = 1e-3f) {
 class SceneBehavioursTest : public ::testing::Test {
  protected:
   SceneBehavioursTest() {
+    engine::EngineSystems::InstallWithoutPlatform();
     engine::Screen::SetSize(540, 960);
     test_support::RegisterFloorsThroughServices();
     rt.ActivateScene(scene);

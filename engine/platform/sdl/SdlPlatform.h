@@ -3,9 +3,9 @@
 // video driver with the software renderer, so that the same drawing code runs and screenshots
 // hold real pixels.
 //
-// Window:   auto& p = Platform::Install(std::make_unique<SdlPlatform>(options, audio, vibrator));
-// Headless: the same with options.headless = true.
-// Then, each frame: runtime.Frame(p.FrameSeconds()); the render system calls Present.
+// Window:   auto& p = EngineSystems::Install(std::make_unique<SdlPlatform>(options, ...));
+// Headless: the same with options.headless = true (or EngineSystems::InstallHeadless).
+// Then, each frame: EngineSystems::Frame(); the frame presenter calls Present after drawing.
 //
 // FrameStart pumps SDL's events: quit and window close ask the runtime to quit; the left mouse
 // button or the first finger become the one pointer of Input, in screen coordinates; the keys

@@ -9,6 +9,8 @@
 
 #include "engine/assets/AssetPaths.h"
 #include "engine/assets/EnumNames.h"
+#include "engine/assets/SceneManager.h"
+#include "engine/assets/TemplateLibrary.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Runtime.h"
 
@@ -120,6 +122,8 @@ class AssetTest : public ::testing::Test {
     ProbeLog().clear();
     AssetPaths::SetRoot(FixturesDir());
     runtime = std::make_unique<Runtime>();
+    runtime->Install<SceneManager>();
+    runtime->Install<TemplateLibrary>();
   }
   void TearDown() override {
     runtime.reset();

@@ -106,6 +106,7 @@ Device& InstallDevice(Runtime& runtime) {
   auto owned = std::make_unique<Device>();
   Device& device = *owned;
   runtime.AddSystem(typeid(Platform), std::make_unique<AudioOnlyPlatform>(std::move(owned)));
+  runtime.Install<AudioVoices>();
   return device;
 }
 
@@ -310,6 +311,7 @@ TEST(AudioSourceChannels, ASourceLetsGoOfAChannelTheDeviceHasGivenToAnother) {
 
 TEST(AudioSourceWithoutPlatform, IsSilentAndLogsNothing) {
   Runtime runtime;
+  runtime.Install<AudioVoices>();
   Scene& scene = runtime.CreateScene("NoPlatform");
   runtime.ActivateScene(scene);
   auto* source = scene.CreateObject("Speaker")->AddComponent<AudioSource>();

@@ -15,6 +15,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 
 namespace {
@@ -31,6 +32,7 @@ bool Near(const glm::vec3& a, const glm::vec3& b, float eps = 1e-4f) {
 class CameraRigTest : public ::testing::Test {
  protected:
   CameraRigTest() {
+    rt.Install<TweenManager>();
     rt.ActivateScene(scene);
     GameObject* go = scene.CreateObject("Main Camera");
     go->SetTag("MainCamera");

@@ -4,6 +4,7 @@
 #include "engine/physics/PhysicsPointerRaycaster.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/CanvasUpdater.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/IPointerDownHandler.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
@@ -21,7 +22,9 @@ class PhysicsPointerRaycasterTest : public PhysicsTest {
  protected:
   PhysicsPointerRaycasterTest() {
     Screen::SetSize(540, 960);
-    rt.System<EventSystem>();
+    rt.Install<Input>();
+    rt.Install<CanvasUpdater>();
+    rt.Install<EventSystem>();
     raycaster = &InstallPhysicsPointer();
     GameObject* cam = Object("Main Camera", {0, 8, -6});
     cam->SetTag("MainCamera");

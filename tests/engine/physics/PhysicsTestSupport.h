@@ -84,6 +84,7 @@ class PhysicsTest : public ::testing::Test {
     RegisterRenderComponents(ComponentRegistry::Global());
     RegisterPhysicsComponents(ComponentRegistry::Global());
     ComponentRegistry::Global().Register<ContactLog>();
+    rt.Install<PhysicsWorld>();
     rt.ActivateScene(scene);
   }
   ~PhysicsTest() override { LayerMask::ResetLayerNames(); }

@@ -42,7 +42,7 @@ class Probe : public engine::RuntimeSystem {
 class InputTest : public ::testing::Test {
  protected:
   InputTest() {
-    rt.System<Input>();
+    rt.Install<Input>();
     auto owned = std::make_unique<Probe>();
     probe = owned.get();
     rt.AddSystem(typeid(Probe), std::move(owned));

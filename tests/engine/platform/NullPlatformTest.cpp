@@ -146,13 +146,12 @@ TEST(PlatformInstallTest, TheInstalledPlatformIsFoundThroughItsBaseType) {
   EXPECT_EQ(&installed, raw);
   EXPECT_EQ(engine::Platform::Current(), raw);
   EXPECT_EQ(rt.FindSystem<engine::Platform>(), raw);
-  EXPECT_NE(rt.FindSystem<engine::Input>(), nullptr) << "Input is made right after the platform";
 }
 
 TEST(PlatformInstallTest, InputMadeBeforeThePlatformIsWarnedAbout) {
   LogRecorder log;
   engine::Runtime rt;
-  rt.System<engine::Input>();
+  rt.Install<engine::Input>();
   engine::Platform::Install(std::make_unique<NullPlatform>());
   ASSERT_EQ(log.warnings.size(), 1u);
   EXPECT_NE(log.warnings[0].find("a frame late"), std::string::npos);

@@ -54,7 +54,7 @@ class RenderTest : public ::testing::Test {
     Screen::SetSize(540, 960);
     RegisterRenderComponents(ComponentRegistry::Global());
     rt.ActivateScene(scene);
-    render = &rt.System<RenderSystem>();
+    render = &rt.Install<RenderSystem>();
   }
   ~RenderTest() override {
     MaterialLibrary::Global().Clear();

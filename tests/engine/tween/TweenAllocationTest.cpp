@@ -7,6 +7,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 
 namespace {
@@ -64,6 +65,7 @@ namespace {
 
 TEST(TweenAllocationTest, SteadyStepsAllocateNothing) {
   Runtime rt;
+  rt.Install<TweenManager>();
   Scene& scene = rt.CreateScene("S");
   rt.ActivateScene(scene);
   std::vector<float> values(200, 0.0f);

@@ -5,6 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenSettings.h"
 
 class TweenFixture : public ::testing::Test {
@@ -13,6 +14,7 @@ class TweenFixture : public ::testing::Test {
   static constexpr float kDt = 0.125f;
 
   engine::Runtime rt;
+  engine::TweenManager& tweens = rt.Install<engine::TweenManager>();
   engine::Scene& scene = rt.CreateScene("Tweens");
 
   void SetUp() override { rt.ActivateScene(scene); }

@@ -416,10 +416,12 @@ TEST(TweenHandleTest, AHandleFromAnEarlierRuntimeFindsNothing) {
   float x = 0.0f;
   {
     Runtime first;
+    first.Install<TweenManager>();
     old = Tweens::To([&] { return x; }, [&](float v) { x = v; }, 1.0f, 1.0f);
     EXPECT_TRUE(old.IsActive());
   }
   Runtime second;
+  second.Install<TweenManager>();
   Tween fresh = Tweens::To([&] { return x; }, [&](float v) { x = v; }, 1.0f, 1.0f);
   EXPECT_FALSE(old.IsActive());
   old.Kill();

@@ -16,8 +16,10 @@
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/CanvasUpdater.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GreyTextureSource.h"
 #include "engine/ui/IBeginDragHandler.h"
@@ -137,7 +139,11 @@ class UiTest : public ::testing::Test {
     Screen::SetSize(540, 960);
     RegisterUiComponents(ComponentRegistry::Global());
     rt.ActivateScene(scene);
-    events = &rt.System<EventSystem>();
+    rt.Install<Input>();
+    rt.Install<CanvasUpdater>();
+    events = &rt.Install<EventSystem>();
+    rt.Install<TweenManager>();
+    rt.Install<RenderSystem>();
     UiRenderPass::Install(device);
     events->AddWorldRaycaster(&world);
   }

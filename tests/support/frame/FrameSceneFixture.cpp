@@ -2,6 +2,7 @@
 
 #include "engine/arch/TypeEventSystem.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/platform/EngineSystems.h"
 #include "engine/store/Database.h"
 #include "engine/store/PlayerStore.h"
 #include "engine/ui/Canvas.h"
@@ -38,7 +39,11 @@ int LevelEventLog::Count(const std::string& what) const {
   return n;
 }
 
-FrameSceneFixture::FrameSceneFixture() {
+FrameSceneFixture::FrameSceneFixture(std::unique_ptr<engine::Platform> platform) {
+  if (platform)
+    engine::EngineSystems::Install(std::move(platform));
+  else
+    engine::EngineSystems::InstallWithoutPlatform();
   GameManager::gameState = GameState::Ready;
   engine::PlayerStore::Install(engine::Database::kInMemory);
 

@@ -1,14 +1,18 @@
 #pragma once
 // The game scene as the frame has it, for tests: the game manager, the managers' root with its
 // registry and the level manager, the packed-asset loader, the UI canvas with its panel registry
-// and settings button, and the model holder, over an in-memory player store. The level manager
-// lists the three templates of tests/support/levels (roots carrying a RecordingLevelMessage), so
-// maxLevelCount is 3 once the scene wakes. Higher floors' fixtures add their parts before Start.
+// and settings button, and the model holder, over an in-memory player store, in a runtime with
+// the engine's systems (over `platform` when one is given, else without one: nothing is drawn
+// or heard). The level manager lists the three templates of tests/support/levels (roots carrying
+// a RecordingLevelMessage), so maxLevelCount is 3 once the scene wakes. Higher floors' fixtures
+// add their parts before Start.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/arch/Unregister.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/Platform.h"
 #include "frame/GameManager.h"
 
 class FuncManager;
@@ -37,7 +41,7 @@ class LevelEventLog {
 
 class FrameSceneFixture {
  public:
-  FrameSceneFixture();
+  explicit FrameSceneFixture(std::unique_ptr<engine::Platform> platform = nullptr);
   virtual ~FrameSceneFixture();
   FrameSceneFixture(const FrameSceneFixture&) = delete;
   FrameSceneFixture& operator=(const FrameSceneFixture&) = delete;

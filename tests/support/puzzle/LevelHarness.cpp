@@ -11,7 +11,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/platform/EngineSystems.h"
 #include "engine/platform/null/NullPlatform.h"
 #include "engine/platform/null/RecordingVibrator.h"
 #include "engine/render/Camera.h"
@@ -69,12 +68,13 @@ engine::Json FixtureLevel(int bands, int startSlotCount, int bottleCount, int st
   return doc;
 }
 
-LevelHarness::LevelHarness(const std::string& templatePath, unsigned seed, bool checked) {
+LevelHarness::LevelHarness(const std::string& templatePath, unsigned seed, bool checked)
+    : game(std::make_unique<engine::NullPlatform>()) {
   Load(templatePath, seed, checked);
 }
 
 LevelHarness::LevelHarness(const engine::Json& templateDoc, unsigned seed, bool checked)
-    : writtenFile_(WriteTemplate(templateDoc)) {
+    : game(std::make_unique<engine::NullPlatform>()), writtenFile_(WriteTemplate(templateDoc)) {
   Load(writtenFile_, seed, checked);
 }
 
@@ -85,6 +85,8 @@ LevelHarness::~LevelHarness() {
 }
 
 void LevelHarness::Load(const std::string& templatePath, unsigned seed, bool checked) {
+  // The null platform records what it is asked to vibrate.
+  vibrator = static_cast<engine::RecordingVibrator*>(&engine::Platform::Current()->vibrator());
   test_support::RegisterFloorsThroughPuzzle();
   DefineShippedMaterials();
   engine::Random::InitState(seed);
@@ -169,9 +171,6 @@ bool LevelHarness::Free(Ring* band) {
 }
 
 void LevelHarness::InstallPointer() {
-  auto owned = std::make_unique<engine::RecordingVibrator>();
-  vibrator = owned.get();
-  engine::EngineSystems::Install(std::make_unique<engine::NullPlatform>(engine::PlatformOptions{}, nullptr, std::move(owned)));
   VibratorManager::SetVibratorEnable(true);
   // The game scene's camera over the level.
   engine::GameObject* cam = game.scene->CreateObject("Main Camera");

@@ -69,8 +69,9 @@ class LevelHarness {
   bool Free(Ring* band);
 
   // ---- Playing through the pointer, as a player does ----
-  // Installs the engine's input, event system and collider picking over a silent platform, and
-  // the game scene's camera, so taps go through the same path as the mouse.
+  // Turns vibration on and puts the game scene's camera over the level, so taps go through the
+  // same path as the mouse (the harness runs over a silent platform with the engine's input,
+  // event system and collider picking).
   void InstallPointer();
   glm::vec2 ScreenOf(const glm::vec3& world) const;
   // Pointer down over `world`, up one frame later.
@@ -109,7 +110,7 @@ class LevelHarness {
   std::vector<float> SlotXs() const;
 
   PlaySceneFixture game;
-  // The platform's vibrator once InstallPointer has run.
+  // The silent platform's vibrator.
   engine::RecordingVibrator* vibrator = nullptr;
 
  private:

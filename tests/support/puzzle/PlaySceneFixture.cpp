@@ -8,7 +8,8 @@
 #include "services/SDKManager.h"
 #include "services/VibratorManager.h"
 
-PlaySceneFixture::PlaySceneFixture() {
+PlaySceneFixture::PlaySceneFixture(std::unique_ptr<engine::Platform> platform)
+    : FrameSceneFixture(std::move(platform)) {
   auto owned = std::make_unique<RecordingAnalytics>();
   analytics = owned.get();
   SDKManager::Instance().dataAnalyticsModule = std::move(owned);

@@ -11,7 +11,7 @@ class GuideHand;
 
 class PlaySceneFixture : public FrameSceneFixture {
  public:
-  PlaySceneFixture();
+  explicit PlaySceneFixture(std::unique_ptr<engine::Platform> platform = nullptr);
 
   AudioManager* audio = nullptr;
   RecordingAnalytics* analytics = nullptr;

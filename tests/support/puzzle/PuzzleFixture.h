@@ -16,6 +16,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/EngineSystems.h"
 #include "engine/render/MaterialDesc.h"
 #include "engine/render/MaterialLibrary.h"
 #include "engine/store/Database.h"
@@ -55,6 +56,7 @@ inline LPoolManager* AddPuzzlePools(engine::Runtime& runtime, engine::Scene& sce
 class PuzzleScene {
  public:
   PuzzleScene() {
+    engine::EngineSystems::InstallWithoutPlatform();
     engine::PlayerStore::Install(engine::Database::kInMemory);
     test_support::RegisterFloorsThroughPuzzle();
     DefineShippedMaterials();
