@@ -2,6 +2,7 @@
 // The main UI canvas: the registry of panels by full type name, the settings button and the
 // canvas itself.
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -28,8 +29,7 @@ class UIManager : public SingletonManager<UIManager> {
   }
   template <class T>
   static bool HasPanel() {
-    UIManager* self = Instance();
-    return self && self->UIDic.count(engine::TypeNameOf<T>()) > 0;
+    return FindPanel<T>() != nullptr;
   }
   // Always the base Show / Hide, never a panel's own overload with extra arguments.
   template <class T>
@@ -40,17 +40,24 @@ class UIManager : public SingletonManager<UIManager> {
   static void HidePanel() {
     Lookup(engine::TypeNameOf<T>()).Hide();
   }
-  // The first registered panel that implements I (an interface declared on a lower floor and
-  // implemented by a panel above it), or null: how a floor reaches a panel it cannot name.
-  template <class I>
-  static I* FindPanel() {
+  // The panel if registered, or null (also with no UIManager): the one lookup for callers that
+  // go on without it. A panel type is found by its exact type, as GetPanel finds it; an
+  // interface declared on a lower floor finds the first registered panel implementing it, which
+  // is how a floor reaches a panel it cannot name.
+  template <class T>
+  static T* FindPanel() {
     UIManager* self = Instance();
     if (!self) return nullptr;
-    for (BaseUIManager* p : self->UIList)
-      if (I* found = dynamic_cast<I*>(p)) return found;
-    for (const auto& [key, p] : self->UIDic)
-      if (I* found = dynamic_cast<I*>(p)) return found;
-    return nullptr;
+    if constexpr (std::is_base_of_v<BaseUIManager, T>) {
+      auto it = self->UIDic.find(engine::TypeNameOf<T>());
+      return it == self->UIDic.end() ? nullptr : static_cast<T*>(it->second);
+    } else {
+      for (BaseUIManager* p : self->UIList)
+        if (T* found = dynamic_cast<T*>(p)) return found;
+      for (const auto& [key, p] : self->UIDic)
+        if (T* found = dynamic_cast<T*>(p)) return found;
+      return nullptr;
+    }
   }
   static void AddUIPanel(BaseUIManager* uiPanel);
 

@@ -49,7 +49,7 @@ void CollectBtn::OnBtnClick() {
   if (AudioManager* audio = FuncManager::FindManager<AudioManager>())
     audio->PlayAudioEffect(AudioClipType::OnClickBtn, 1.0f, false);
   ExtendTools::ClickBtnEffect(&transform(), -0.06f);
-  if (UIManager::HasPanel<CollectPanel>()) UIManager::GetPanel<CollectPanel>().Show(true);
+  if (CollectPanel* album = UIManager::FindPanel<CollectPanel>()) album->Show(true);
 }
 
 std::string CollectBtn::ProgressText(float fill) {

@@ -21,10 +21,9 @@ void FuncBtn_Pliers::ClickBtnCompletedCallback() {
   }
   if (propCount > 0) UpdatePropCount(-1);
   UpdateCurrentUsedCount();
-  if (UIManager::HasPanel<FuncBtnPanel>()) {
-    auto& bar = UIManager::GetPanel<FuncBtnPanel>();
-    bar.EnableAllBtn(false);
-    bar.ShowOrHideHintText(true, "");
+  if (FuncBtnPanel* bar = UIManager::FindPanel<FuncBtnPanel>()) {
+    bar->EnableAllBtn(false);
+    bar->ShowOrHideHintText(true, "");
   }
   // The links start to flicker once the chain manager exists (chain/): it arms them here.
 }

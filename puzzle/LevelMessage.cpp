@@ -67,8 +67,8 @@ void LevelMessage::Init() {
   SetSlotMgr(CreateChildManager("SlotMgr")->AddComponent<::SlotMgr>());
   SlotMgr()->Init(this, slotStartPoint ? slotStartPoint->position() : transform().position());
 
-  const bool hasBoosters = UIManager::HasPanel<FuncBtnPanel>();
-  if (hasBoosters) UIManager::GetPanel<FuncBtnPanel>().UpdateBtnUsedCount(this);
+  FuncBtnPanel* boosters = UIManager::FindPanel<FuncBtnPanel>();
+  if (boosters) boosters->UpdateBtnUsedCount(this);
 
   colortTypeList = GetRandomColors();
 
@@ -82,7 +82,7 @@ void LevelMessage::Init() {
   // No guide component exists in ring levels yet; the chain variant brings its own.
   SetGuideLevel(nullptr);
 
-  if (hasBoosters) UIManager::GetPanel<FuncBtnPanel>().EnableAllBtn(true);
+  if (boosters) boosters->EnableAllBtn(true);
 }
 
 ColorType LevelMessage::GetColorType(int index) const {

@@ -71,7 +71,8 @@ void SecondLvFuncPanel::Show(ButtonType btnType, std::function<void()> completed
   currentBtnType = btnType;
   ++opening_;
   DecidePayingButtons();
-  FuncBtnMess* mess = UIManager::HasPanel<FuncBtnPanel>() ? UIManager::GetPanel<FuncBtnPanel>().GetFuncBtnMess(btnType) : nullptr;
+  FuncBtnPanel* bar = UIManager::FindPanel<FuncBtnPanel>();
+  FuncBtnMess* mess = bar ? bar->GetFuncBtnMess(btnType) : nullptr;
   if (mess) {
     if (titleText) titleText->text = mess->TitleText;
     if (funcTypeIcon) funcTypeIcon->sprite = mess->Icon;

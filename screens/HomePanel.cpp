@@ -73,7 +73,7 @@ void HomePanel::Init() {
     engine::Log::Error(DebugName() + ": no level path (SelectLevel) below the home screen");
   }
 
-  if (UIManager::HasPanel<SettingPanel>()) UIManager::GetPanel<SettingPanel>().Init();
+  if (SettingPanel* settings = UIManager::FindPanel<SettingPanel>()) settings->Init();
 
   GlobalModelMgr& models = Models();
   if (models.GlobalModel().TotalLevelNum().Value() < models.unLockLeaderboardPanelLevel)
@@ -123,19 +123,19 @@ void HomePanel::OnMyCollectBtnClick() {
 }
 
 void HomePanel::LShow() {
-  if (UIManager::HasPanel<LeaderboardPanel>()) {
-    UIManager::GetPanel<LeaderboardPanel>().UpdateState();
-    if (UIManager::HasPanel<MenuPanel>())
-      if (auto* tab = dynamic_cast<MenuBtn_LeaderboardPanel*>(
-              UIManager::GetPanel<MenuPanel>().GetMenuBtn(MenuPanelBtnType::LeaderBoard)))
+  if (LeaderboardPanel* league = UIManager::FindPanel<LeaderboardPanel>()) {
+    league->UpdateState();
+    if (MenuPanel* menu = UIManager::FindPanel<MenuPanel>())
+      if (auto* tab = dynamic_cast<MenuBtn_LeaderboardPanel*>(menu->GetMenuBtn(MenuPanelBtnType::LeaderBoard)))
         tab->UpdateBtnState();
   }
   BaseUIManager::LShow();
 }
 
 bool HomePanel::HubIsUp() {
-  if (UIManager::HasPanel<MenuPanel>() && UIManager::GetPanel<MenuPanel>().ShowIng) return true;
-  return UIManager::HasPanel<HomePanel>() && UIManager::GetPanel<HomePanel>().ShowIng;
+  if (MenuPanel* menu = UIManager::FindPanel<MenuPanel>(); menu && menu->ShowIng) return true;
+  HomePanel* home = UIManager::FindPanel<HomePanel>();
+  return home && home->ShowIng;
 }
 
 void HomePanel::OnRegistered() {

@@ -81,7 +81,7 @@ void LevelPanel::InitAlbumButton(int bottleCount) {
   ::CollectBtn* button = CollectBtn();
   if (!button) return;
   std::string sprite;
-  if (UIManager::HasPanel<CollectPanel>()) sprite = UIManager::GetPanel<CollectPanel>().GetCurrentItemSprite();
+  if (CollectPanel* album = UIManager::FindPanel<CollectPanel>()) sprite = album->GetCurrentItemSprite();
   button->Init(sprite, bottleCount);
 }
 

@@ -23,23 +23,18 @@ engine::Tween TweenOrSet(engine::Object* target, Get get, Set set, float end, fl
   return engine::Tweens::To(std::move(get), std::move(set), end, time).SetTarget(target);
 }
 
-template <class T>
-BaseUIManager* PanelIfRegistered() {
-  return UIManager::HasPanel<T>() ? &UIManager::GetPanel<T>() : nullptr;
-}
-
 }  // namespace
 
 void MenuBtn::BindPanel() {
   switch (BtnType) {
     case MenuPanelBtnType::Shop:
-      bindPanel.reset(PanelIfRegistered<ShopPanel>());
+      bindPanel.reset(UIManager::FindPanel<ShopPanel>());
       break;
     case MenuPanelBtnType::Home:
-      bindPanel.reset(PanelIfRegistered<HomePanel>());
+      bindPanel.reset(UIManager::FindPanel<HomePanel>());
       break;
     case MenuPanelBtnType::LeaderBoard:
-      bindPanel.reset(PanelIfRegistered<LeaderboardPanel>());
+      bindPanel.reset(UIManager::FindPanel<LeaderboardPanel>());
       break;
     case MenuPanelBtnType::DailyChallenge:
       bindPanel.reset();

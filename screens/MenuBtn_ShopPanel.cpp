@@ -4,5 +4,5 @@
 #include "screens/ShopPanel.h"
 
 void MenuBtn_ShopPanel::Start() {
-  if (UIManager::HasPanel<ShopPanel>()) UIManager::GetPanel<ShopPanel>().Init();
+  if (ShopPanel* shop = UIManager::FindPanel<ShopPanel>()) shop->Init();
 }

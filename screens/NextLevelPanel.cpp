@@ -134,13 +134,14 @@ void NextLevelPanel::ChangeLevel() {
     if (auto* level = dynamic_cast<LevelMessage*>(FuncManager::GetManager<LevelManager>().CurrentLevelMessage()))
       level->ShowChain();
   };
-  if (!UIManager::HasPanel<TransitionPanel>()) {
+  TransitionPanel* wipe = UIManager::FindPanel<TransitionPanel>();
+  if (!wipe) {
     engine::Log::Error(DebugName() + ": no TransitionPanel; the next level loads without the wipe");
     cutLevel();
     resume();
     return;
   }
-  UIManager::GetPanel<TransitionPanel>().Wipe(kWipeTime, kWipeHold, kWipeTime, cutLevel, resume);
+  wipe->Wipe(kWipeTime, kWipeHold, kWipeTime, cutLevel, resume);
 }
 
 void NextLevelPanel::OnRegistered() {

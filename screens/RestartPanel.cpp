@@ -51,13 +51,14 @@ void Resume() {
 // Under the wipe when the scene has one; a scene without it still gets the work done.
 void UnderWipe(float inTime, float hold, float outTime, TransitionPanel::Action onCovered,
                TransitionPanel::Action onCleared, const std::string& owner) {
-  if (!UIManager::HasPanel<TransitionPanel>()) {
+  TransitionPanel* wipe = UIManager::FindPanel<TransitionPanel>();
+  if (!wipe) {
     engine::Log::Error(owner + ": no TransitionPanel; the level changes without the wipe");
     if (onCovered) onCovered();
     if (onCleared) onCleared();
     return;
   }
-  UIManager::GetPanel<TransitionPanel>().Wipe(inTime, hold, outTime, std::move(onCovered), std::move(onCleared));
+  wipe->Wipe(inTime, hold, outTime, std::move(onCovered), std::move(onCleared));
 }
 
 }  // namespace
@@ -91,7 +92,8 @@ void RestartPanel::Awake() {
 namespace {
 
 FuncBtnBase* Booster(ButtonType type) {
-  FuncBtnBase* button = UIManager::HasPanel<FuncBtnPanel>() ? UIManager::GetPanel<FuncBtnPanel>().GetFuncBtn(type) : nullptr;
+  FuncBtnPanel* bar = UIManager::FindPanel<FuncBtnPanel>();
+  FuncBtnBase* button = bar ? bar->GetFuncBtn(type) : nullptr;
   if (!button)
     engine::Log::Warning("RestartPanel: the booster bar has no " + GameEnumNames::NameOf(type) +
                          " button; its rescue is not offered");
@@ -221,7 +223,7 @@ void RestartPanel::ApplyRestart() {
   // must not be resumed over the win.
   if (GameManager::gameState == GameState::Fail)
     if (GameManager* game = GameManager::Instance()) game->ChangeGameState(GameState::Playing);
-  if (UIManager::HasPanel<FuncBtnPanel>()) UIManager::GetPanel<FuncBtnPanel>().EnableAllBtn(true);
+  if (FuncBtnPanel* bar = UIManager::FindPanel<FuncBtnPanel>()) bar->EnableAllBtn(true);
 }
 
 void RestartPanel::OnCloseBtnClick() {

@@ -64,7 +64,8 @@ class WatchingAnalytics : public RecordingAnalytics {
     return n;
   }
   static float Cover() {
-    return UIManager::HasPanel<TransitionPanel>() ? UIManager::GetPanel<TransitionPanel>().effectFactor() : -1.0f;
+    TransitionPanel* wipe = UIManager::FindPanel<TransitionPanel>();
+    return wipe ? wipe->effectFactor() : -1.0f;
   }
 };
 

@@ -159,10 +159,30 @@ TEST_F(RegistryTest, LowerFloorsReachManagersAndPanelsByAnInterfaceAndTellThemWh
   EXPECT_TRUE(plain->gameObject().activeSelf()) << "only the panels that ask are hidden";
 }
 
+// The "if registered" forms answer what GetManager and GetPanel would, or null where those throw.
+TEST_F(RegistryTest, IfRegisteredLookupsFindTheExactTypeLikeTheThrowingOnes) {
+  struct SubPanel : PanelA {};
+  struct OtherPanel : BaseUIManager {};
+  auto* canvas = scene.CreateObject("Canvas");
+  canvas->AddComponent<engine::Canvas>();
+  canvas->AddComponent<UIManager>();
+  auto* sub = scene.CreateObject("Sub", &canvas->transform())->AddComponent<SubPanel>();
+  rt.ActivateScene(scene);
+
+  EXPECT_EQ(UIManager::FindPanel<SubPanel>(), sub);
+  EXPECT_EQ(UIManager::FindPanel<SubPanel>(), &UIManager::GetPanel<SubPanel>());
+  EXPECT_EQ(UIManager::FindPanel<PanelA>(), nullptr) << "a subclass is registered under its own name";
+  EXPECT_THROW(UIManager::GetPanel<PanelA>(), engine::SetupError);
+  EXPECT_FALSE(UIManager::HasPanel<PanelA>());
+  EXPECT_EQ(UIManager::FindPanel<OtherPanel>(), nullptr);
+}
+
 TEST_F(RegistryTest, WithoutRegistriesTheLookupsFindNothing) {
   EXPECT_EQ(FuncManager::FindManager<ManagerA>(), nullptr);
   EXPECT_EQ(FuncManager::FindManagerOf<IProbe>(), nullptr);
   EXPECT_EQ(UIManager::FindPanel<IProbe>(), nullptr);
+  EXPECT_EQ(UIManager::FindPanel<PanelA>(), nullptr);
+  EXPECT_FALSE(UIManager::HasPanel<PanelA>());
 }
 
 struct Counted : Singleton<Counted> {
