@@ -15,7 +15,16 @@
 #include "screens/MenuPanel.h"
 #include "screens/NextLevelPanel.h"
 #include "screens/RestartPanel.h"
+#include "screens/LevelIcon.h"
+#include "screens/PlayBtn.h"
 #include "screens/SelectLevel.h"
+#include "screens/CurrentTime.h"
+#include "screens/DebugManager.h"
+#include "screens/FPS.h"
+#include "screens/ScreenShot.h"
+#include "screens/SettingBtn.h"
+#include "screens/Test.h"
+#include "screens/UISettingBtn.h"
 #include "screens/SettingPanel.h"
 #include "screens/ShopPanel.h"
 #include "screens/TipsPanel.h"
@@ -42,6 +51,15 @@ void RegisterScreensComponents(engine::ComponentRegistry& registry) {
   registry.Register<MenuBtn_ShopPanel>();
   registry.Register<TipsPanel>();
   registry.Register<SelectLevel>();
+  registry.Register<LevelIcon>();
+  registry.Register<PlayBtn>();
+  registry.Register<CurrentTime>();
+  registry.Register<DebugManager>();
+  registry.Register<FPS>();
+  registry.Register<ScreenShot>();
+  registry.Register<SettingBtn>();
+  registry.Register<Test>();
+  registry.Register<UISettingBtn>();
   registry.Register<AddHeartPanel>();
   registry.Register<LeaderboardPanel>();
   registry.Register<ShopPanel>();

@@ -2,6 +2,6 @@
 
 namespace engine {
 
-enum class KeyCode { None, A, D, H, J, K, Q, S, Escape, Space, Return };
+enum class KeyCode { None, A, D, H, J, K, Q, S, W, Escape, Space, Return };
 
 }  // namespace engine

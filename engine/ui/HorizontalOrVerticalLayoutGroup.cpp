@@ -98,7 +98,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
   if (totalMin != totalPreferred)
     minToPreferred = std::clamp((size - totalMin) / (totalPreferred - totalMin), 0.0f, 1.0f);
 
-  for (RectTransform* child : rectChildren_) {
+  for (size_t i = 0; i < rectChildren_.size(); ++i) {
+    RectTransform* child = rectChildren_[reverseArrangement ? rectChildren_.size() - 1 - i : i];
     float min, preferred, flexible;
     GetChildSizes(*child, axis, controlSize, forceExpand, min, preferred, flexible);
     float childSize = min + (preferred - min) * minToPreferred + flexible * perFlexible;
@@ -118,6 +119,7 @@ void HorizontalOrVerticalLayoutGroup::HashSettings(std::size_t& h) const {
   layouthash::Mix(h, childForceExpandHeight);
   layouthash::Mix(h, childControlWidth);
   layouthash::Mix(h, childControlHeight);
+  layouthash::Mix(h, reverseArrangement);
 }
 
 void HorizontalOrVerticalLayoutGroup::Reflect(FieldVisitor& v) {
@@ -127,6 +129,7 @@ void HorizontalOrVerticalLayoutGroup::Reflect(FieldVisitor& v) {
   Visit(v, "childForceExpandHeight", childForceExpandHeight);
   Visit(v, "childControlWidth", childControlWidth);
   Visit(v, "childControlHeight", childControlHeight);
+  Visit(v, "reverseArrangement", reverseArrangement);
 }
 
 }  // namespace engine

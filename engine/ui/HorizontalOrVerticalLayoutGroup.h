@@ -12,6 +12,8 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   bool childForceExpandHeight = true;
   bool childControlWidth = true;
   bool childControlHeight = true;
+  // Lays the children out last to first (a vertical group then stacks them bottom to top).
+  bool reverseArrangement = false;
 
   void Reflect(FieldVisitor& v) override;
 

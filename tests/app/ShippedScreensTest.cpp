@@ -107,7 +107,7 @@ TEST_F(ShippedScreens, TheHomeScreenItsPagesAndTheHudAreWired) {
   ASSERT_TRUE(home.isInit);
   ASSERT_EQ(menu.menuBtns.size(), 3u);
   ASSERT_NE(home.SelectLevel(), nullptr);
-  EXPECT_EQ(home.SelectLevel()->levelText->text, "Level 5");
+  EXPECT_EQ(home.SelectLevel()->playBtn->levelText->text, "Level 5");
 
   engine::RgbaImage shot = Shot("home");
   EXPECT_TRUE(Near(shot.At(100, 420), kHomeSky)) << "the sky of the home screen";

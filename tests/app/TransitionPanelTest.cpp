@@ -158,7 +158,7 @@ TEST_P(WipeRoads, GoingHomeSwapsTheScreensUnderTheCoveredScreenAndKeepsTheLoss) 
   EXPECT_FALSE(UIManager::GetPanel<LevelPanel>().ShowIng);
   EXPECT_FALSE(s.Rescue().ShowIng);
   EXPECT_EQ(GameManager::gameState, GameState::Fail) << "the loss stands until the next start";
-  EXPECT_EQ(home.SelectLevel()->levelText->text, "Level 6");
+  EXPECT_EQ(home.SelectLevel()->playBtn->levelText->text, "Level 6");
 
   s.Tap(LevelEndScene::ScreenOf(play));
   EXPECT_NE(s.Levels().currentLevel.get(), nullptr) << "taps pass again after the wipe";
@@ -229,7 +229,7 @@ TEST(FailedLevelLoad, EveryRoadIntoALevelFallsBackToTheHomeScreen) {
     EXPECT_TRUE(UIManager::GetPanel<MenuPanel>().ShowIng);
     EXPECT_FALSE(UIManager::GetPanel<LevelPanel>().ShowIng);
     EXPECT_EQ(s.Levels().currentLevel.get(), nullptr) << "the old board was put away";
-    EXPECT_EQ(home.SelectLevel()->levelText->text, road == Road::NextLevel ? "Level 4" : "Level 3");
+    EXPECT_EQ(home.SelectLevel()->playBtn->levelText->text, road == Road::NextLevel ? "Level 4" : "Level 3");
     const std::vector<std::string> errors = s.log.Errors();
     ASSERT_FALSE(errors.empty());
     EXPECT_NE(errors.front().find("levels/no-such-level.json"), std::string::npos) << errors.front();

@@ -23,6 +23,8 @@
 #include "screens/MenuBtn_LeaderboardPanel.h"
 #include "screens/MenuBtn_ShopPanel.h"
 #include "screens/MenuPanel.h"
+#include "screens/LevelIcon.h"
+#include "screens/PlayBtn.h"
 #include "screens/SelectLevel.h"
 #include "screens/ShopPanel.h"
 #include "screens/TipsPanel.h"
@@ -50,7 +52,9 @@ class ScreensScene {
 
     home = Ui(canvas, "HomePanel")->AddComponent<HomePanel>();
     path = Ui(&home->transform(), "SelectLevel")->AddComponent<SelectLevel>();
+    Ui(&path->transform(), "LevelIcon")->AddComponent<LevelIcon>();
     play = ButtonBelow(&path->transform(), "PlayBtn");
+    play->gameObject().AddComponent<PlayBtn>();
     playText = Ui(&play->transform(), "LevelText")->AddComponent<engine::Text>();
     shop = Page<ShopPanel>(canvas, "ShopPanel");
     league = Page<LeaderboardPanel>(canvas, "LeaderboardPanel");

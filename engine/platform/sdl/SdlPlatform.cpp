@@ -38,6 +38,8 @@ KeyCode MapKey(SDL_Keycode key) {
       return KeyCode::Q;
     case SDLK_s:
       return KeyCode::S;
+    case SDLK_w:
+      return KeyCode::W;
     case SDLK_ESCAPE:
     case SDLK_AC_BACK:  // a phone's back button is the game's Escape
       return KeyCode::Escape;

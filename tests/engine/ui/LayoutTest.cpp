@@ -70,6 +70,27 @@ TEST_F(LayoutTest, VerticalGroupStacksChildrenAndTheFitterSizesTheContent) {
   EXPECT_FLOAT_EQ(content->rect().height, 30 + 40 + 10 + 70 + 5);
 }
 
+TEST_F(LayoutTest, AReversedVerticalGroupStacksTheFirstChildAtTheBottom) {
+  RectTransform* content = MakeContent();
+  auto* group = content->gameObject().AddComponent<VerticalLayoutGroup>();
+  group->padding = {0, 0, 10, 20};
+  group->spacing = 5;
+  group->childForceExpandHeight = false;
+  group->reverseArrangement = true;
+  content->gameObject().AddComponent<ContentSizeFitter>()->verticalFit =
+      ContentSizeFitter::FitMode::PreferredSize;
+  std::vector<RectTransform*> rows;
+  for (float h : {100.0f, 50.0f, 70.0f}) {
+    rows.push_back(AddChild(content, "row", {10, 10}));
+    rows.back()->gameObject().AddComponent<LayoutElement>()->SetPreferredHeight(h);
+  }
+  Frame();
+  EXPECT_FLOAT_EQ(content->rect().height, 10 + 20 + 100 + 50 + 70 + 2 * 5);
+  // The last child comes first below the top padding; the first ends at the bottom padding.
+  const float tops[] = {-140, -85, -10};
+  for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(TopLeft(rows[i]).y, tops[i]) << i;
+}
+
 TEST_F(LayoutTest, HorizontalGroupSharesSpareRoomOrAlignsFixedChildren) {
   struct Case {
     const char* name;
