@@ -18,6 +18,8 @@ std::string CommandLine::Usage() {
          "  --data-dir DIR     keep the player's save in DIR (default $XDG_DATA_HOME/ringsort)\n"
          "  --seed N           seed the random source, for repeatable runs\n"
          "  --dev              enable the developer keys and panel\n"
+         "  --scene FILE       with --dev: boot this scene document instead of the shipped one\n"
+         "  --level FILE       with --dev: play this level template in place of the current level\n"
          "  --frames N         stop after N frames\n"
          "  --screenshot FILE  write the last frame to FILE as PNG\n"
          "  --size WxH         window size in pixels (default 540x960)\n"
@@ -67,6 +69,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       auto* v = value("a file name");
       if (!v) return std::nullopt;
       cl.screenshot = *v;
+    } else if (a == "--scene" || a == "--level") {
+      auto* v = value("a file name");
+      if (!v) return std::nullopt;
+      if (v->empty()) {
+        error = a + " needs a file name";
+        return std::nullopt;
+      }
+      (a == "--scene" ? cl.scene : cl.level) = *v;
     } else if (a == "--size") {
       auto* v = value("WxH");
       if (!v) return std::nullopt;
@@ -83,6 +93,11 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       error = "unknown option: " + a;
       return std::nullopt;
     }
+  }
+  // A player's run must not swap the game for another document.
+  if (!cl.dev && (cl.scene || cl.level)) {
+    error = std::string(cl.scene ? "--scene" : "--level") + " is a developer aid: add --dev";
+    return std::nullopt;
   }
   return cl;
 }

@@ -12,6 +12,9 @@ struct CommandLine {
   std::optional<unsigned> seed;
   std::optional<int> frames;
   std::optional<std::string> screenshot;
+  // Developer aids: another scene document to boot, a template to play in place of the level.
+  std::optional<std::string> scene;
+  std::optional<std::string> level;
   int width = 540;
   int height = 960;
 

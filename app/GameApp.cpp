@@ -4,6 +4,7 @@
 #include <csignal>
 
 #include "engine/assets/AssetError.h"
+#include "engine/assets/AssetPaths.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/ComponentRegistry.h"
@@ -53,6 +54,17 @@ std::unique_ptr<engine::Platform> MakePlatform(const CommandLine& cl) {
 
 int GameApp::Run() {
   engine::Application::SetDevMode(options_.dev);
+  if (options_.level) {
+    if (!engine::AssetPaths::Exists(*options_.level)) {
+      engine::Log::Error("--level: no level template at " + *options_.level);
+      return 1;
+    }
+    engine::Application::SetDevLevelTemplate(*options_.level);
+  }
+  if (options_.scene && !engine::AssetPaths::Exists(*options_.scene)) {
+    engine::Log::Error("--scene: no scene document at " + *options_.scene);
+    return 1;
+  }
   if (options_.seed) engine::Random::InitState(*options_.seed);
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
@@ -82,7 +94,10 @@ int GameApp::Run() {
 
   try {
     ConfigAssets::LoadMaterials(kMaterials, &platform->graphics());
-    engine::SceneManager::LoadScene(kBootScene);
+    if (options_.scene)
+      engine::SceneManager::LoadSceneFile(*options_.scene);
+    else
+      engine::SceneManager::LoadScene(kBootScene);
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("cannot start the game: ") + e.what());
     return 1;

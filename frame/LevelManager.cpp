@@ -102,7 +102,10 @@ engine::GameObject* LevelManager::FindTemplate(int index) {
                          loader->ArchiveFile(archive) + "; the current level stays");
     return root;
   }
-  const std::string& path = levelList[static_cast<size_t>(index - 1)];
+  // A level author's template stands in for every level of a developer run.
+  const std::string& authored = engine::Application::devLevelTemplate();
+  const std::string& path =
+      engine::Application::devMode() && !authored.empty() ? authored : levelList[static_cast<size_t>(index - 1)];
   try {
     return checkTemplates ? &PreparedTemplate(path) : &engine::TemplateLibrary::Of().Get(path);
   } catch (const engine::AssetError& e) {

@@ -30,6 +30,10 @@ Scene& SceneManager::LoadScene(const std::string& name) {
   return Build(name, JsonText::Parse(AssetPaths::ReadText(path), path));
 }
 
+Scene& SceneManager::LoadSceneFile(const std::string& path) {
+  return Build(std::filesystem::path(path).stem().string(), JsonText::Parse(AssetPaths::ReadText(path), path));
+}
+
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
   auto op = std::make_shared<AsyncOperation>();
   op->name_ = name;

@@ -41,6 +41,9 @@ class SceneManager : public RuntimeSystem {
   static std::string PathOf(const std::string& sceneName) { return "scenes/" + sceneName + ".json"; }
   // Builds, starts and activates the scene at once, unloading the others.
   static Scene& LoadScene(const std::string& name);
+  // The same for a document given by its file (an asset path or an absolute one); the scene is
+  // named after the file.
+  static Scene& LoadSceneFile(const std::string& path);
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
   static Scene* GetActiveScene();
   // Holds every background load below 0.9 for at least this many real seconds; for tests and for
