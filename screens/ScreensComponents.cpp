@@ -18,6 +18,14 @@
 #include "screens/LevelIcon.h"
 #include "screens/PlayBtn.h"
 #include "screens/SelectLevel.h"
+#include "screens/CollectGamePanel.h"
+#include "screens/InviteFriendsPanel.h"
+#include "screens/MainPanel.h"
+#include "screens/SidebarPanel.h"
+#include "screens/StartPanel.h"
+#include "screens/UILevelFail.h"
+#include "screens/UILevelSuccess.h"
+#include "screens/UIRewardItem.h"
 #include "screens/CurrentTime.h"
 #include "screens/DebugManager.h"
 #include "screens/FPS.h"
@@ -60,6 +68,14 @@ void RegisterScreensComponents(engine::ComponentRegistry& registry) {
   registry.Register<SettingBtn>();
   registry.Register<Test>();
   registry.Register<UISettingBtn>();
+  registry.Register<CollectGamePanel>();
+  registry.Register<InviteFriendsPanel>();
+  registry.Register<MainPanel>();
+  registry.Register<SidebarPanel>();
+  registry.Register<StartPanel>();
+  registry.Register<UILevelFail>();
+  registry.Register<UILevelSuccess>();
+  registry.Register<UIRewardItem>();
   registry.Register<AddHeartPanel>();
   registry.Register<LeaderboardPanel>();
   registry.Register<ShopPanel>();

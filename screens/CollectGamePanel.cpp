@@ -1,0 +1,7 @@
+#include "screens/CollectGamePanel.h"
+
+void CollectGamePanel::Init() {
+  MiniGamePopup::Init();
+  collectBtn.reset(Wire("CollectBtn", [this] { Hide(); }));
+  ClearAlpha();
+}

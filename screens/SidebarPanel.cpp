@@ -1,0 +1,7 @@
+#include "screens/SidebarPanel.h"
+
+void SidebarPanel::Init() {
+  MiniGamePopup::Init();
+  sidebarBtn.reset(Wire("SidebarBtn", [this] { Hide(); }));
+  ClearAlpha();
+}
