@@ -10,7 +10,7 @@ void InviteFriendsPanel::Init() {
   refreshBtn.reset(Wire("RefreshBtn", nullptr));
   describeText.reset(SearchUtils::LFirstOrDefault<engine::Text>(&transform(), "DescribeText", true));
   m_Slider.reset(GetComponentInChildren<engine::Slider>(true));
-  inviteCount = DataStorage::GetInt("InviteCount", 1, false);
+  inviteCount = DataStorage::GetInt("InviteCount", 1, true);
   if (inviteCount == 0) {
     if (describeText) describeText->text = "奖励已发放";
     if (m_Slider) m_Slider->SetValue(1.0f);

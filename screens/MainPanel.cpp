@@ -112,23 +112,22 @@ void MainPanel::StartEnterLevel() {
 }
 
 void MainPanel::OnStartGameBtnClick() {
-  TransitionPanel& wipe = UIManager::GetPanel<TransitionPanel>();
-  wipe.Show(kWipeTime, [this] {
-    BaseUIManager::Hide();
-    UIManager::ShowPanel<LevelPanel>();
-    FuncManager::GetManager<LevelManager>().LoadLevel();
-  });
-  // The wipe out is timed from the start of the wipe in, before it has ended.
-  wipeOut_.Cancel();
-  wipeOut_ = engine::Runtime::Current().scheduler().Invoke(
-      kWipeOutAfter,
-      [] {
-        UIManager::GetPanel<TransitionPanel>().Hide(kWipeTime, [] {
-          if (GameManager* game = GameManager::Instance()) game->ChangeGameState(GameState::Playing);
-          ShowChain();
-        });
+  // The wipe out is due 0.5 s after the wipe in started, before it has ended; a wipe started
+  // over a running one finishes that one first, which would load the level early. So the wipe
+  // out runs in the time left after the screen is covered, and play resumes at the same moment.
+  const float resumeAt = kWipeOutAfter + kWipeTime;
+  const float outTime = resumeAt - kWipeTime;
+  UIManager::GetPanel<TransitionPanel>().Wipe(
+      kWipeTime, 0.0f, outTime,
+      [this] {
+        BaseUIManager::Hide();
+        UIManager::ShowPanel<LevelPanel>();
+        FuncManager::GetManager<LevelManager>().LoadLevel();
       },
-      engine::TimeKind::Unscaled, this);
+      [] {
+        if (GameManager* game = GameManager::Instance()) game->ChangeGameState(GameState::Playing);
+        ShowChain();
+      });
 }
 
 void MainPanel::LShow() {

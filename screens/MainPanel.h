@@ -52,5 +52,4 @@ class MainPanel : public BaseUIManager {
 
  private:
   void Wire(engine::Button* button, std::function<void()> then);
-  engine::DelayedCall wipeOut_;
 };

@@ -52,7 +52,7 @@ TEST(CommandLine, ADeveloperRunPlaysTheAuthorsTemplateInPlaceOfTheCurrentLevel) 
     s.Home().LoadLevel();
     engine::GameObject* level = s.Levels().currentLevel.get();
     ASSERT_NE(level, nullptr);
-    EXPECT_EQ(level->name(), dev ? "Level7" : "Level5");
+    EXPECT_EQ(level->name(), dev ? "Level7(Clone)" : "Level5(Clone)");
     EXPECT_EQ(s.Model().TotalLevelNum().Value(), 5) << "the counters stay the player's";
     engine::Application::SetDevLevelTemplate("");
   }

@@ -132,7 +132,12 @@ TEST(LevelPath, NinePlacesAroundTheCurrentLevel) {
     const float k = static_cast<float>(c.playPlace);
     EXPECT_FLOAT_EQ(path.viewPortTrans->offsetMin().y, -d * k);
     EXPECT_FLOAT_EQ(path.viewPortTrans->offsetMax().y, -(1920.0f - d - d * (8 - k)));
-    // So the play button stands at the same height wherever it is among the nine.
+    // So the play button stands at the same height wherever it is among the nine (the home
+    // screen shown, for the levels that start at once).
+    if (!s.Home().ShowIng) {
+      HomePanel::BackHome();
+      s.Seconds(SelectLevel::kViewPortDelay + 0.05f);
+    }
     EXPECT_NEAR(HomeScene::ScreenOf(*path.playBtn).y, 415.0f, 1.0f);
     if (c.stored < 1) {
       bool warned = false;
@@ -192,8 +197,10 @@ TEST(LevelPath, TheHomeScreenWithItsPathLooksRight) {
   EXPECT_TRUE(HomeScene::Near(edge(passed), passed.enableMainColor));
   EXPECT_TRUE(HomeScene::Near(edge(coming), coming.unEnableMainColor));
   EXPECT_TRUE(Shown(coming.questImg.get()) && Shown(coming.treasureBoxImg.get())) << "level 7 is hard and a reward";
-  EXPECT_TRUE(HomeScene::Near(HomeScene::PixelOf(shot, *path.playBtn), {0x4C / 255.0f, 0xD9 / 255.0f, 0x64 / 255.0f, 1}))
-      << "the play button";
+  const glm::vec2 play = HomeScene::ScreenOf(*path.playBtn);
+  EXPECT_TRUE(HomeScene::Near(shot.At(static_cast<int>(play.x) + 110, 960 - 1 - static_cast<int>(play.y)),
+                              {0x4C / 255.0f, 0xD9 / 255.0f, 0x64 / 255.0f, 1}))
+      << "the play button, right of its text";
   EXPECT_TRUE(s.log.Errors().empty()) << s.log.Errors().front();
 }
 

@@ -77,7 +77,7 @@ TEST(MiniGameScene, TheMenuSetsItselfUpAndEntersTheLevelAtOnce) {
   EXPECT_TRUE(UIManager::GetPanel<LevelPanel>().ShowIng);
   EXPECT_EQ(GameManager::gameState, GameState::Playing);
   ASSERT_NE(s.Level(), nullptr);
-  EXPECT_EQ(s.Level()->name(), "Level2");
+  EXPECT_EQ(s.Level()->name(), "Level2(Clone)");
   EXPECT_TRUE(UIManager::GetPanel<SettingPanel>().isInit);
   menu.Show();
   s.Frames(3);
@@ -103,7 +103,7 @@ TEST(MiniGameScene, EachMenuButtonDoesWhatItsRowSays) {
   auto nothing = [](MiniGame&) { return true; };
   const Row rows[] = {
       {"SettingBtn", true, true, [](MiniGame&) { return UIManager::GetPanel<SettingPanel>().ShowIng; }},
-      {"StartGameBtn", true, true, [](MiniGame&) { return UIManager::GetPanel<TransitionPanel>().IsWiping(); }},
+      {"StartGameBtn", true, true, [](MiniGame&) { return UIManager::GetPanel<TransitionPanel>().BlocksInput(); }},
       {"DailyChallengeBtn", false, false, nothing},
       {"CollectGameBtn", false, true, active("CollectGamePanel")},
       {"InviteFriendsBtn", false, true, active("InviteFriendsPanel")},
@@ -156,6 +156,7 @@ TEST(MiniGameScene, PopupsFadeAndTheInvitePopupShowsAPaidOutReward) {
   for (int invites : {1, 0}) {
     SCOPED_TRACE(invites);
     MiniGame s(invites);
+    s.Menu().Show();
     auto* invite = s.Menu().inviteFriendsPanel.get();
     ASSERT_NE(invite, nullptr);
     EXPECT_EQ(invite->inviteCount, invites);

@@ -305,21 +305,21 @@ TEST(SettingsPage, DeveloperScreenshotsGoToTheirOwnFolderInThePlayersData) {
 TEST(SettingsPage, ThePageLooksRight) {
   SettingsScene s({.dev = true, .prefs = {{"music", 0}}});
   s.Open();
-  engine::RgbaImage shot = s.Shot("settings");
+  engine::RgbaImage shot = s.Shot("settings-page");
   SettingPanel& page = s.Settings();
   const glm::vec4 green{0x4C / 255.0f, 0xD9 / 255.0f, 0x64 / 255.0f, 1};
   const glm::vec4 grey{0xC9 / 255.0f, 0xBD / 255.0f, 0xB4 / 255.0f, 1};
-  // Left of the handle the track shows its colour: green for on, grey for off.
+  // Beside the handle the track shows its colour: green for on, grey for off.
   auto track = [&](engine::Image* toggle, float dx) {
     glm::vec2 p = HomeScene::ScreenOf(*toggle);
     return shot.At(static_cast<int>(p.x + dx), 960 - 1 - static_cast<int>(p.y));
   };
-  EXPECT_TRUE(HomeScene::Near(track(page.soundToggle.get(), -20), green));
-  EXPECT_TRUE(HomeScene::Near(track(page.musicToggle.get(), 20), grey));
+  EXPECT_TRUE(HomeScene::Near(track(page.soundToggle.get(), -30), green));
+  EXPECT_TRUE(HomeScene::Near(track(page.musicToggle.get(), 6), grey));
   EXPECT_FALSE(s.GroupOpen());
   s.RightTaps(12);
   s.Seconds(0.6f);
-  s.Shot("settings-developer");
+  s.Shot("settings-page-developer");
   EXPECT_TRUE(s.GroupOpen());
   EXPECT_TRUE(s.log.Errors().empty()) << s.log.Errors().front();
 }

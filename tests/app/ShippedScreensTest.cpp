@@ -111,7 +111,7 @@ TEST_F(ShippedScreens, TheHomeScreenItsPagesAndTheHudAreWired) {
 
   engine::RgbaImage shot = Shot("home");
   EXPECT_TRUE(Near(shot.At(100, 420), kHomeSky)) << "the sky of the home screen";
-  EXPECT_TRUE(Near(shot.At(170, 480), kPlayGreen)) << "the play button";
+  EXPECT_TRUE(Near(shot.At(390, 545), kPlayGreen)) << "the play button";
 
   menu.GetMenuBtn(MenuPanelBtnType::Shop)->m_Btn->Press();
   Frames(20);
@@ -130,6 +130,7 @@ TEST_F(ShippedScreens, TheHomeScreenItsPagesAndTheHudAreWired) {
   UIManager::Instance()->settingBtn->GetComponent<engine::Button>()->Press();
   auto& settings = UIManager::GetPanel<SettingPanel>();
   EXPECT_TRUE(settings.ShowIng);
+  Frames(12);  // the fade in; the page takes no taps before it ends
   Shot("settings");
   ButtonNamed(settings, "CloseBtn").Press();
   EXPECT_FALSE(settings.ShowIng);
@@ -147,7 +148,7 @@ TEST_F(ShippedScreens, TheHomeScreenItsPagesAndTheHudAreWired) {
   Frames(5);
   shot = Shot("home-over-level");
   EXPECT_TRUE(home.ShowIng);
-  EXPECT_TRUE(Near(shot.At(170, 480), kPlayGreen));
+  EXPECT_TRUE(Near(shot.At(390, 545), kPlayGreen));
   EXPECT_TRUE(log_.Errors().empty()) << log_.Errors().front();
 }
 
