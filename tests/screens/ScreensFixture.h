@@ -30,6 +30,7 @@
 #include "screens/TipsPanel.h"
 #include "services/SDKManager.h"
 #include "tests/support/screens/GameSceneFixture.h"
+#include "tests/support/screens/RegisterFloors.h"
 
 namespace screens_test {
 
@@ -42,6 +43,8 @@ struct Options {
 class ScreensScene {
  public:
   explicit ScreensScene(const Options& o = {}) {
+    // The path copies its bubble, and only registered types can be cloned.
+    test_support::RegisterFloorsThroughScreens();
     engine::PlayerStore::Current().prefs().SetInt("TotalLevelNum", o.totalLevel);
     engine::Scene& scene = *f.scene;
     engine::Transform* canvas = &f.canvas->transform();
