@@ -4,6 +4,6 @@
 #include "frame/NameCode.h"
 
 void CoinModel::Init() {
-  coin_.SetValueWithoutEvent(DataStorage::GetFloat(NameCode::TotalMoney, 0.0f, true));
-  coin_.Register([](const float& v) { DataStorage::SaveFloat(NameCode::TotalMoney, v, true); });
+  coin_.SetValueWithoutEvent(DataStorage::GetFloatInRange(NameCode::TotalMoney, 0.0f, 0.0f, kMaxCoin, true));
+  DataStorage::SaveOnChange(coin_, [](const float& v) { DataStorage::SaveFloat(NameCode::TotalMoney, v, true); });
 }

@@ -1,11 +1,13 @@
 #include "frame/GameManager.h"
 
-#include "frame/GameEvents.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SetupError.h"
 #include "engine/input/Input.h"
+#include "engine/store/StoreError.h"
+#include "frame/DataStorage.h"
+#include "frame/GameEvents.h"
 #include "frame/FuncManager.h"
 #include "frame/GameStateChangeEvent.h"
 #include "frame/GlobalModelMgr.h"
@@ -13,6 +15,7 @@
 #include "frame/LevelEndPanelEvent.h"
 #include "frame/LevelFailedEvent.h"
 #include "frame/LevelManager.h"
+#include "frame/LevelWinSaveEvent.h"
 
 namespace {
 
@@ -36,6 +39,21 @@ void ReportLoss() {
 }
 
 void SendEndPanel(GameState state) { GameEvents::Send(LevelEndPanelEvent{state}); }
+
+// The counters and whatever the handlers of LevelWinSaveEvent write (the coins, the album
+// picture) are one transaction: a kill part-way leaves the level not won rather than won
+// without its reward or with counters that disagree.
+void SaveWin(int won) {
+  try {
+    DataStorage::Transaction([won] {
+      FuncManager::GetManager<LevelManager>().AddLevelIndex();
+      GameEvents::Send(LevelWinSaveEvent{won});
+    });
+  } catch (const engine::StoreError& e) {
+    // Rolled back, memory included: the same level comes again, with nothing paid for it.
+    engine::Log::Error("the win of level " + std::to_string(won) + " could not be saved: " + e.what());
+  }
+}
 
 }  // namespace
 
@@ -62,7 +80,7 @@ void GameManager::ChangeGameState(GameState state) {
       // The event carries the number of the level just won; the counters move on afterwards.
       // The win is saved before anything else can fail, so a faulty report never loses it.
       const int won = TotalLevelNum();
-      FuncManager::GetManager<LevelManager>().AddLevelIndex();
+      SaveWin(won);
       GameEvents::Send(LevelCompletedEvent{won});
       winTween.Cancel();
       winTween = scheduler.Invoke(

@@ -11,8 +11,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SetupError.h"
 #include "engine/input/Input.h"
+#include "frame/DataStorage.h"
 #include "frame/ExtendTools.h"
 #include "frame/GameEvents.h"
+#include "frame/GlobalModel.h"
 #include "frame/GlobalModelMgr.h"
 #include "frame/ILevelHud.h"
 #include "frame/LevelStartedEvent.h"
@@ -159,23 +161,29 @@ bool LevelManager::LoadLevel(const Callback& beforeCallback, const Callback& aft
 }
 
 void LevelManager::AddLevelIndex() {
-  IGlobalModel& m = Model();
-  const int current = m.CurrentParentLevelNum().Value();
-  m.LastLevelNum().SetValue(current);
-  if (current < maxLevelCount)
-    m.CurrentParentLevelNum().SetValue(current + 1);
-  else
-    m.CurrentParentLevelNum().SetValue(engine::Random::Range(1, maxLevelCount + 1));
-  m.TotalLevelNum().SetValue(m.TotalLevelNum().Value() + 1);
+  // The three counters agree or none moves: a kill between them would leave the template index
+  // past the total for good.
+  DataStorage::Transaction([this] {
+    IGlobalModel& m = Model();
+    const int current = m.CurrentParentLevelNum().Value();
+    m.LastLevelNum().SetValue(current);
+    if (current < maxLevelCount)
+      m.CurrentParentLevelNum().SetValue(current + 1);
+    else
+      m.CurrentParentLevelNum().SetValue(engine::Random::Range(1, maxLevelCount + 1));
+    m.TotalLevelNum().SetValue(std::min(m.TotalLevelNum().Value() + 1, GlobalModel::kMaxLevelNum));
+  });
 }
 
 void LevelManager::PreviousLevel() {
-  IGlobalModel& m = Model();
-  const int current = m.CurrentParentLevelNum().Value();
-  m.LastLevelNum().SetValue(current);
-  m.CurrentParentLevelNum().SetValue(current >= 2 ? current - 1 : 1);
-  const int total = m.TotalLevelNum().Value();
-  m.TotalLevelNum().SetValue(total >= 2 ? total - 1 : 1);
+  DataStorage::Transaction([this] {
+    IGlobalModel& m = Model();
+    const int current = m.CurrentParentLevelNum().Value();
+    m.LastLevelNum().SetValue(current);
+    m.CurrentParentLevelNum().SetValue(current >= 2 ? current - 1 : 1);
+    const int total = m.TotalLevelNum().Value();
+    m.TotalLevelNum().SetValue(total >= 2 ? total - 1 : 1);
+  });
   LoadLevel();
 }
 

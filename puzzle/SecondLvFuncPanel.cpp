@@ -5,6 +5,8 @@
 #include "engine/tween/Tweens.h"
 #include "services/CoinManager.h"
 #include "frame/GameEnumNames.h"
+#include "engine/store/StoreError.h"
+#include "frame/DataStorage.h"
 #include "frame/GameManager.h"
 #include "frame/NameCode.h"
 #include "frame/SearchUtils.h"
@@ -121,9 +123,17 @@ void SecondLvFuncPanel::OnShareBtnClick() {
   OnBtnClickBase(shareBtn ? &shareBtn->transform() : nullptr);
   CoinManager* coins = CoinManager::Instance();
   if (!coins || coins->Coin() < kPrice) return;
-  coins->SetCoin(coins->Coin() - kPrice);
+  // The price and what it buys go together: a purchase whose save fails hands the coins back.
+  try {
+    DataStorage::Transaction([&] {
+      coins->SetCoin(coins->Coin() - kPrice);
+      completedCallback.Invoke();
+    });
+  } catch (const engine::StoreError& e) {
+    engine::Log::Error(DebugName() + ": the booster's price could not be saved, the coins are handed back: " +
+                       e.what());
+  }
   Hide();
-  completedCallback.Invoke();
 }
 
 void SecondLvFuncPanel::OnAdBtnClick() {

@@ -15,7 +15,9 @@
 #include "frame/LevelEndPanelEvent.h"
 #include "frame/GlobalModelMgr.h"
 #include "frame/LevelManager.h"
+#include "frame/LevelWinSaveEvent.h"
 #include "frame/MainPanelLevelData.h"
+#include "frame/DataStorage.h"
 #include "frame/NameCode.h"
 #include "frame/SearchUtils.h"
 #include "frame/UIManager.h"
@@ -61,14 +63,30 @@ void NextLevelPanel::Awake() {
   if (nextLevelBtn) nextLevelBtn->onClick.AddListener([this] { OnNextLevelBtnClick(); });
 }
 
-void NextLevelPanel::Show() {
-  ++showSerial_;
-  claimed_ = false;
-  levelChange_.Cancel();
+void NextLevelPanel::PayWinReward() {
   GlobalModelMgr* models = GlobalModelMgr::Instance();
   const int total = models ? models->GlobalModel().TotalLevelNum().Value() : 0;
   if (!models) engine::Log::Error(DebugName() + ": no GlobalModelMgr to tell the level just won");
   rewardCount = RewardFor(models ? models->LevelData.get() : nullptr, total);
+  paidAtWin_ = 0;
+  CoinManager* bank = CoinManager::Instance();
+  if (!bank) {
+    engine::Log::Error(DebugName() + ": no CoinManager to pay the win's " + std::to_string(rewardCount) +
+                       " coins; the claim pays them");
+    return;
+  }
+  const int before = paidAtWin_;
+  DataStorage::OnRollback([self = engine::Ref<NextLevelPanel>(this), before] {
+    if (self) self->paidAtWin_ = before;
+  });
+  bank->AddCoinToFly(rewardCount);
+  paidAtWin_ = rewardCount;
+}
+
+void NextLevelPanel::Show() {
+  ++showSerial_;
+  claimed_ = false;
+  levelChange_.Cancel();
   BaseUIManager::Show();
   SetButtons(true, SDKManager::Instance().IsRewardedAdReady());
   if (goldCount) goldCount->text = "X " + std::to_string(rewardCount);
@@ -111,7 +129,7 @@ void NextLevelPanel::GetReward(int rate, Action afterClick) {
   if (CoinManager* bank = CoinManager::Instance()) {
     engine::Transform* parent = goldCount ? goldCount->transform().parent() : nullptr;
     engine::RectTransform* from = parent ? parent->gameObject().GetComponent<engine::RectTransform>() : nullptr;
-    bank->GetCoinUI(from ? from : rect, coins);
+    bank->FlyCoinUI(from ? from : rect, coins, paidAtWin_);
   } else {
     engine::Log::Error(DebugName() + ": no CoinManager to pay the reward of " + std::to_string(coins));
   }
@@ -145,6 +163,10 @@ void NextLevelPanel::ChangeLevel() {
 }
 
 void NextLevelPanel::OnRegistered() {
+  // Heard whether or not the panel will open: the reward belongs to the win, not to the panel.
+  GameEvents::Listen<LevelWinSaveEvent>(this, [](NextLevelPanel& panel, const LevelWinSaveEvent&) {
+    panel.PayWinReward();
+  });
   GameEvents::Listen<LevelEndPanelEvent>(this, [](NextLevelPanel& panel, const LevelEndPanelEvent& e) {
     if (e.state != GameState::Completed || HomePanel::HubIsUp()) return;
     auto& hud = UIManager::GetPanel<LevelPanel>();

@@ -1,6 +1,8 @@
 #pragma once
-// The reward panel shown after a win: pays the level's coins, once or doubled by a rewarded
-// video, then loads the next level under the screen wipe. Wired when it wakes.
+// The reward panel shown after a win. The level's coins are drawn and paid when the win is saved
+// (with it, in one transaction), so nothing that keeps the panel from opening or from being
+// tapped loses them; a claim flies them to the HUD, the video claim paying as much again, then
+// the next level loads under the screen wipe. Wired when it wakes.
 #include <functional>
 
 #include "engine/core/Object.h"
@@ -34,11 +36,14 @@ class NextLevelPanel : public BaseUIManager {
   // random source, 20 when the level path marks the level Hard.
   static int RewardFor(const MainPanelLevelData* path, int totalLevelNum);
 
-  // Draws the reward and opens the panel (the base Show, so ShowIng is kept).
+  // Draws the reward of the level just won and pays it; the coins wait for a claim to fly.
+  // Runs inside the win's transaction.
+  void PayWinReward();
+  // Opens the panel with the reward of the last win (the base Show, so ShowIng is kept).
   void Show();
   void Hide();
-  // Pays rate x rewardCount with the coin fly, runs afterClick, and changes the level
-  // kClaimDelay seconds of real time later.
+  // Flies rate x rewardCount coins, paying what the win did not already pay, runs afterClick,
+  // and changes the level kClaimDelay seconds of real time later.
   void GetReward(int rate, Action afterClick = nullptr);
 
   void OnNextLevelBtnClick();
@@ -59,6 +64,8 @@ class NextLevelPanel : public BaseUIManager {
   engine::DelayedCall levelChange_;
   // One payment per show, whichever claim comes first.
   bool claimed_ = false;
+  // Coins of rewardCount that the win already paid.
+  int paidAtWin_ = 0;
   // Counts the shows, so a video answer for an earlier show is not taken for this one.
   int showSerial_ = 0;
 };

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "services/CoinManager.h"
+#include "engine/store/StoreError.h"
 #include "frame/DataStorage.h"
 #include "frame/FuncManager.h"
 #include "frame/GameEnumNames.h"
@@ -168,8 +169,16 @@ void RestartPanel::OnFirPanelShareBtnClick() {
   ClickFeedback::Full(shareBtn_FirPanel ? &shareBtn_FirPanel->transform() : nullptr);
   CoinManager* bank = CoinManager::Instance();
   if (!bank || bank->Coin() < static_cast<float>(kRescuePrice)) return;
-  bank->SetCoin(bank->Coin() - static_cast<float>(kRescuePrice));
-  ApplyRestart();
+  // The payment and the rescue go together: a rescue whose save fails hands the coins back.
+  try {
+    DataStorage::Transaction([&] {
+      bank->SetCoin(bank->Coin() - static_cast<float>(kRescuePrice));
+      ApplyRestart();
+    });
+  } catch (const engine::StoreError& e) {
+    engine::Log::Error(DebugName() + ": the rescue's payment could not be saved, the coins are handed back: " +
+                       e.what());
+  }
 }
 
 void RestartPanel::OnAdBtnClick() {

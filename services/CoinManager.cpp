@@ -17,7 +17,10 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "frame/CoinCon.h"
+#include "frame/DataStorage.h"
 #include "frame/ExtendTools.h"
+#include "frame/GameEvents.h"
+#include "frame/GameStateChangeEvent.h"
 #include "frame/TransformTools.h"
 #include "frame/UIManager.h"
 #include "frame/UpdateAllUIEvent.h"
@@ -56,6 +59,13 @@ void CoinManager::Awake() {
   } else {
     engine::Log::Warning("CoinManager on " + gameObject().Path() + ": no coin fly panel; payments land at once");
   }
+  // Coins that were to fly with a panel that never opened (home button, home screen) show once
+  // play moves on.
+  GameEvents::Listen<GameStateChangeEvent>(this, [](CoinManager& bank, const GameStateChangeEvent& e) {
+    if (e.state == GameState::Completed || bank.toFly_ == 0.0f) return;
+    bank.toFly_ = 0.0f;
+    bank.RefreshText();
+  });
 }
 
 void CoinManager::Start() {
@@ -113,24 +123,46 @@ void CoinManager::OnCoinLanded(int coin) {
   engine::TypeEventSystem::Global().Send(UpdateAllUIEvent{});
 }
 
-bool CoinManager::BeginFlight(int value, const Action& completedCallback) {
+void CoinManager::AddCoinToFly(int value) {
   const float credit = moneyRatio * static_cast<float>(value);
+  const float before = toFly_;
+  DataStorage::OnRollback([self = engine::Ref<CoinManager>(this), before] {
+    if (self) self->toFly_ = before;
+  });
+  // First the part to fly, so the HUD keeps showing the old number.
+  toFly_ += credit;
+  SetCoin(Coin() + credit);
+}
+
+bool CoinManager::BeginFlight(int value, const Action& completedCallback, int paidBefore) {
+  const float credit = moneyRatio * static_cast<float>(value);
+  const float prepaid = std::min(credit, moneyRatio * static_cast<float>(std::max(paidBefore, 0)));
+  // What was put aside stops waiting; a part the HUD already counts (play moved on) flies
+  // without being taken off its number again.
+  const float shown = prepaid - std::min(toFly_, prepaid);
+  toFly_ -= prepaid - shown;
   if (!coinTweenPanel || !coinImage) {
     engine::Log::Warning("CoinManager on " + gameObject().Path() + ": no " +
                          (coinTweenPanel ? "coin icon" : "coin fly panel") + "; " +
                          std::to_string(value) + " coins paid without a flight");
-    SetCoin(Coin() + credit);
+    SetCoin(Coin() + credit - prepaid);
+    RefreshText();
     if (completedCallback) completedCallback();
     return false;
   }
   // First the part still flying, so the HUD keeps showing the old number until coins land.
-  inFlight_ += credit;
-  SetCoin(Coin() + credit);
+  inFlight_ += credit - shown;
+  SetCoin(Coin() + credit - prepaid);
+  RefreshText();
   return true;
 }
 
 void CoinManager::GetCoinUI(engine::RectTransform* trans, int value, Action completedCallback) {
-  if (!BeginFlight(value, completedCallback)) return;
+  FlyCoinUI(trans, value, 0, std::move(completedCallback));
+}
+
+void CoinManager::FlyCoinUI(engine::RectTransform* trans, int value, int paidBefore, Action completedCallback) {
+  if (!BeginFlight(value, completedCallback, paidBefore)) return;
   const glm::vec2 p = TransformTools::ConvertUIPosWithDiffAnchorPresets(coinTweenPanel->tempRect.get(), trans);
   coinTweenPanel->ShowCoins(p, coinImage.get(), value, kBurstCurve, std::move(completedCallback), kFlightTime);
 }

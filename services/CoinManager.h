@@ -1,7 +1,8 @@
 #pragma once
 // The only way to change the coin balance and to fly coins to the HUD counter. A payment is
 // committed to the balance (and saved) when it is made; the flying coins move only the number
-// the HUD shows, so quitting mid-flight loses nothing.
+// the HUD shows, so quitting mid-flight loses nothing. A reward saved before its coins fly (a
+// win's) is kept off the HUD's number until they fly or the next level starts.
 #include <algorithm>
 #include <functional>
 #include <glm/glm.hpp>
@@ -45,9 +46,9 @@ class CoinManager : public SingletonManager<CoinManager> {
   float Coin() const;
   // Stores and saves the balance, refreshes the HUD and sends UpdateMoney (also when unchanged).
   void SetCoin(float value);
-  // What the HUD shows: the balance less what is still flying towards it.
+  // What the HUD shows: the balance less what is still flying towards it or waits to fly.
   // Never below nothing: a spend while a payment is still landing shows 0, then the coins rise.
-  float DisplayedCoin() const { return std::max(0.0f, Coin() - inFlight_); }
+  float DisplayedCoin() const { return std::max(0.0f, Coin() - inFlight_ - toFly_); }
 
   // Coin += moneyRatio * value, at once.
   void AddCoin(float value);
@@ -56,6 +57,15 @@ class CoinManager : public SingletonManager<CoinManager> {
   // Pays moneyRatio * value now and flies the coins from over `trans` to the HUD icon;
   // completedCallback runs when the last coin lands.
   void GetCoinUI(engine::RectTransform* trans, int value, Action completedCallback = nullptr);
+  // Pays moneyRatio * value now, to be flown later by FlyCoinUI; until then (or until the next
+  // level starts) the HUD does not count it. Inside a store transaction a rollback takes it
+  // back from the HUD as well as from the balance.
+  void AddCoinToFly(int value);
+  // Flies `value` coins as GetCoinUI does; `paidBefore` of them were paid by AddCoinToFly and
+  // only the rest is paid now.
+  void FlyCoinUI(engine::RectTransform* trans, int value, int paidBefore, Action completedCallback = nullptr);
+  // What AddCoinToFly paid and is not yet flown, in coins of the balance.
+  float CoinToFly() const { return toFly_; }
   // The same from over a scene object, as the main camera sees it.
   void GetCoin(engine::Transform* trans, int value, Action completedCallback = nullptr);
   // The local point of the UI canvas's rectangle under a screen point.
@@ -79,8 +89,9 @@ class CoinManager : public SingletonManager<CoinManager> {
   void OnDestroy() override;
 
  private:
-  // Commits a paid flight; false (and everything done at once) when there is nothing to fly with.
-  bool BeginFlight(int value, const Action& completedCallback);
+  // Commits a paid flight, of which `paidBefore` coins were paid by AddCoinToFly; false (and
+  // everything done at once) when there is nothing to fly with.
+  bool BeginFlight(int value, const Action& completedCallback, int paidBefore = 0);
   void OnCoinLanded(int coin);
   void RefreshText();
 
@@ -88,4 +99,6 @@ class CoinManager : public SingletonManager<CoinManager> {
   engine::Unregister hudBinding_;
   // Paid but not yet landed on the HUD.
   float inFlight_ = 0.0f;
+  // Paid by AddCoinToFly, not yet flown.
+  float toFly_ = 0.0f;
 };

@@ -238,3 +238,98 @@ fs::path Database::DefaultDataDirectory(std::string_view appName) {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+void Database::Exec(const char* sql, const char* what) {
+  char* err = nullptr;
+  const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &err);
+  if (rc == SQLITE_OK) return;
+  const std::string message = err ? err : sqlite3_errstr(rc);
+  sqlite3_free(err);
+  throw StoreError("The database " + path_.string() + ": cannot " + what + ": " + message);
+}
+
+bool Database::SqlTransactionGone() const {
+  return sqlite3_get_autocommit(db_) != 0;
+}
+
+void Database::BeginTransaction() {
+  if (open_.empty()) {
+    Exec("BEGIN IMMEDIATE", "begin a transaction");
+  } else {
+    // A savepoint here would quietly start a transaction of its own.
+    if (SqlTransactionGone())
+      throw StoreError("The database " + path_.string() +
+                       ": cannot begin a nested transaction: the transaction around it was ended "
+                       "by an earlier failure");
+    Exec("SAVEPOINT nest", "begin a nested transaction");
+  }
+  open_.emplace_back();
+}
+
+void Database::CommitTransaction() {
+  if (open_.empty())
+    throw StoreError("The database " + path_.string() + ": commit without a transaction");
+  std::string failure = open_.back().failure;
+  if (failure.empty() && SqlTransactionGone())
+    failure = "the database ended the transaction after a failure";
+  if (!failure.empty()) {
+    RollbackTransaction();
+    throw StoreError("The database " + path_.string() +
+                     ": a write failed inside a transaction, so none of its writes were kept: " +
+                     failure);
+  }
+  try {
+    Exec(open_.size() == 1 ? "COMMIT" : "RELEASE nest", "commit a transaction");
+  } catch (const StoreError&) {
+    RollbackTransaction();
+    throw;
+  }
+  OpenTransaction done = std::move(open_.back());
+  open_.pop_back();
+  // Committed into the transaction around it, so an outer rollback still undoes it.
+  if (!open_.empty())
+    for (auto& undo : done.undo) open_.back().undo.push_back(std::move(undo));
+}
+
+void Database::RollbackTransaction() noexcept {
+  if (open_.empty()) return;
+  OpenTransaction level = std::move(open_.back());
+  open_.pop_back();
+  if (!SqlTransactionGone()) {
+    char* err = nullptr;
+    const char* sql = open_.empty() ? "ROLLBACK" : "ROLLBACK TO nest; RELEASE nest";
+    const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &err);
+    if (rc != SQLITE_OK)
+      Log::Error("The database " + path_.string() + ": cannot roll back a transaction: " +
+                 (err ? std::string(err) : std::string(sqlite3_errstr(rc))));
+    sqlite3_free(err);
+  }
+  RunUndo(level);
+  // When SQLite dropped the whole transaction, the levels around this one lost their writes too.
+  if (SqlTransactionGone())
+    for (auto& outer : open_)
+      if (outer.failure.empty()) outer.failure = "the database ended the transaction after a failure";
+}
+
+void Database::RunUndo(OpenTransaction& level) noexcept {
+  for (auto it = level.undo.rbegin(); it != level.undo.rend(); ++it) {
+    try {
+      (*it)();
+    } catch (const std::exception& e) {
+      Log::Error("The database " + path_.string() + ": undoing a rolled-back write failed: " +
+                 e.what());
+    }
+  }
+}
+
+void Database::NoteFailedWrite(const std::string& message) {
+  if (!open_.empty() && open_.back().failure.empty()) open_.back().failure = message;
+}
+
+void Database::OnRollback(std::function<void()> undo) {
+  if (!open_.empty() && undo) open_.back().undo.push_back(std::move(undo));
+}
+
+}  // namespace engine

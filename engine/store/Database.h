@@ -1,7 +1,8 @@
 #pragma once
 // The player's SQLite database: one file holding the preference table and the save-file table.
-// Every write commits on its own (autocommit, WAL, synchronous=FULL), so a crash, a kill or a
-// power cut loses nothing that a write call returned from.
+// A write outside a transaction commits on its own (WAL, synchronous=FULL), so a crash, a kill
+// or a power cut loses nothing that a write call returned from. Values that must agree are
+// written inside one StoreTransaction: a kill before its commit leaves none of them.
 //
 // A file whose content cannot be read (not a database, corrupt, failing the integrity check,
 // tables of another layout) is moved aside as "<name>.corrupt-<UTC time>" with its -wal and
@@ -11,8 +12,10 @@
 // lose progress.
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/store/Statement.h"
 
@@ -47,7 +50,33 @@ class Database {
   // For the stores of this module; statements must not outlive the database.
   Statement Prepare(std::string_view sql);
 
+  // Transactions nest: the outermost takes the write lock at once (BEGIN IMMEDIATE) and
+  // commits everything; an inner one is a savepoint that can be undone alone. Use them through
+  // StoreTransaction, which pairs every begin with a commit or a rollback.
+  void BeginTransaction();
+  // Ends the innermost transaction. When a write inside it failed (even one whose error its
+  // caller swallowed) the transaction is rolled back instead and StoreError is thrown.
+  void CommitTransaction();
+  // Undoes the innermost transaction and runs its undo actions, newest first. Never throws.
+  void RollbackTransaction() noexcept;
+  int transactionDepth() const { return static_cast<int>(open_.size()); }
+  // Marks the innermost transaction as failed; called by the stores when a write fails.
+  void NoteFailedWrite(const std::string& message);
+  // For memory that mirrors a value written inside the open transaction: `undo` puts the old
+  // value back if that transaction (or one around it) rolls back. Outside a transaction there
+  // is nothing to undo and the action is dropped.
+  void OnRollback(std::function<void()> undo);
+
  private:
+  struct OpenTransaction {
+    std::string failure;
+    std::vector<std::function<void()>> undo;
+  };
+  void Exec(const char* sql, const char* what);
+  // Whether SQLite itself already ended the transaction (it does so after some I/O errors).
+  bool SqlTransactionGone() const;
+  void RunUndo(OpenTransaction& level) noexcept;
+
   // Returns the reason when the file's content is damaged; throws StoreError for other faults.
   std::string TryOpen();
   void Close();
@@ -58,6 +87,7 @@ class Database {
   sqlite3* db_ = nullptr;
   std::filesystem::path movedAsidePath_;
   std::string damageReason_;
+  std::vector<OpenTransaction> open_;
 };
 
 }  // namespace engine

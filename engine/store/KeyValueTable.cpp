@@ -47,6 +47,14 @@ void KeyValueTable::Fail(const char* action, std::string_view key, const StoreEr
   throw StoreError(std::string("Cannot ") + action + " " + Describe(key) + ": " + e.what());
 }
 
+void KeyValueTable::FailWrite(const char* action, std::string_view key,
+                              const std::string& problem) const {
+  const std::string message = std::string("Cannot ") + action + " " + Describe(key) + ": " + problem;
+  // The transaction around the write must not commit the writes beside it.
+  db_.NoteFailedWrite(message);
+  throw StoreError(message);
+}
+
 void KeyValueTable::WarnOnce(std::string_view key, ValueType asked, const std::string& problem) {
   if (!warned_.emplace(std::string(key), static_cast<int>(asked)).second) return;
   Log::Warning("The " + Describe(key) + " " + problem + "; read as " +
@@ -121,7 +129,7 @@ void KeyValueTable::Write(std::string_view key, ValueType type, Bind&& bind) {
     bind(upsert_);
     upsert_.Run();
   } catch (const StoreError& e) {
-    Fail("write", key, e);
+    FailWrite("write", key, e.what());
   }
 }
 
@@ -131,8 +139,7 @@ void KeyValueTable::WriteInteger(std::string_view key, ValueType type, std::int6
 
 void KeyValueTable::WriteReal(std::string_view key, ValueType type, double value) {
   // SQLite would store NaN as NULL, which reads back as no value at all.
-  if (std::isnan(value))
-    throw StoreError("Cannot write " + Describe(key) + ": the value is not a number");
+  if (std::isnan(value)) FailWrite("write", key, "the value is not a number");
   Write(key, type, [&](Statement& s) { s.BindDouble(3, value); });
 }
 
@@ -156,7 +163,7 @@ void KeyValueTable::Delete(std::string_view key) {
     delete_.BindText(1, key);
     delete_.Run();
   } catch (const StoreError& e) {
-    Fail("delete", key, e);
+    FailWrite("delete", key, e.what());
   }
 }
 
@@ -165,8 +172,10 @@ void KeyValueTable::DeleteAll() {
   try {
     deleteAll_.Run();
   } catch (const StoreError& e) {
-    throw StoreError("Cannot delete all keys in " + db_.path().string() + " (" + table_ +
-                     "): " + e.what());
+    const std::string message =
+        "Cannot delete all keys in " + db_.path().string() + " (" + table_ + "): " + e.what();
+    db_.NoteFailedWrite(message);
+    throw StoreError(message);
   }
 }
 

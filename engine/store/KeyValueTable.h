@@ -1,7 +1,7 @@
 #pragma once
 // A table of (key, type tag, value) rows: the common ground of PrefStore and SaveFile.
 // Reads go to the database every time (no cache that a failed write could leave stale);
-// writes are single autocommitted statements. A value stored with another tag than the one
+// writes are single statements, committed at once or with the transaction around them. A value stored with another tag than the one
 // asked for reads as absent, with one warning per key and asked-for type.
 #include <cstdint>
 #include <optional>
@@ -48,6 +48,8 @@ class KeyValueTable {
   template <class Bind>
   void Write(std::string_view key, ValueType type, Bind&& bind);
   [[noreturn]] void Fail(const char* action, std::string_view key, const StoreError& e) const;
+  [[noreturn]] void FailWrite(const char* action, std::string_view key,
+                              const std::string& problem) const;
 
   Database& db_;
   std::string table_;

@@ -73,14 +73,14 @@ TEST(NextLevelPanel, BeyondThePathTheSeededRewardIsPaidOnceOrDoubled) {
   for (int rate : {1, 2}) {
     LevelEndScene s({.totalLevel = 70});
     s.ads->grantAtOnce = true;
+    // The draw made when the win is saved, from a known seed.
+    engine::Random::InitState(11);
+    const int expected = NextLevelPanel::RewardFor(GlobalModelMgr::Instance()->LevelData.get(), s.Total() + 1);
+    engine::Random::InitState(11);
     s.Win();
     ASSERT_TRUE(s.Next().ShowIng);
-    // The panel's own draw, from a known seed.
-    engine::Random::InitState(11);
-    const int expected = NextLevelPanel::RewardFor(GlobalModelMgr::Instance()->LevelData.get(), s.Total());
-    engine::Random::InitState(11);
-    s.Next().Show();
     EXPECT_EQ(RewardText(s.Next()), "X " + std::to_string(expected));
+    EXPECT_FLOAT_EQ(s.Bank().Coin(), static_cast<float>(expected)) << "paid with the win";
     EXPECT_GE(expected, 5);
     EXPECT_LE(expected, 9);
     LevelEndScene::ButtonBelow(s.Next(), rate == 1 ? "NextLevelBtn" : "NextLevelBtnAD").Press();
@@ -101,7 +101,7 @@ TEST(NextLevelPanel, AVideoEndedWithoutItsRewardGivesBothClaimsBack) {
   s.ads->Answer(false);
   EXPECT_TRUE(s.Next().nextLevelBtn->interactable());
   EXPECT_TRUE(s.Next().nextLevelBtnAD->interactable());
-  EXPECT_FLOAT_EQ(s.Bank().Coin(), 0.0f);
+  EXPECT_FLOAT_EQ(s.Bank().Coin(), static_cast<float>(reward)) << "only what the win paid";
   s.Seconds(1.0f);
   EXPECT_TRUE(s.Next().ShowIng) << "nothing moves on without a claim";
 

@@ -1,6 +1,9 @@
 // The rescue panel of the shipped scene: which rescue a loss offers, paying for it with coins
 // or a video, a video that ends without its reward, and the pages.
+#include "engine/arch/TypeEventSystem.h"
 #include "engine/ui/Text.h"
+#include "frame/GameStateChangeEvent.h"
+#include "frame/NameCode.h"
 #include "puzzle/SlotMgr.h"
 #include "tests/app/LevelEndScene.h"
 
@@ -94,6 +97,25 @@ TEST(CoinRescue, BelowFiftyTheCoinButtonIsOffAndAfterADropItsTapDoesNothing) {
   EXPECT_FLOAT_EQ(s.Bank().Coin(), 40.0f);
   EXPECT_TRUE(s.Rescue().ShowIng);
   EXPECT_EQ(GameManager::gameState, GameState::Fail);
+}
+
+// The price and the rescue are one transaction: a write that fails while the rescue is applied
+// hands the coins back, in memory and in the save, and says so.
+TEST(CoinRescue, ARescueWhoseSaveFailsHandsTheCoinsBack) {
+  LevelEndScene s({.coins = 60});
+  s.Lose();
+  ASSERT_TRUE(s.Rescue().shareBtn_FirPanel->interactable());
+  engine::Unregister failing = engine::TypeEventSystem::Global().Register<GameStateChangeEvent>(
+      [](const GameStateChangeEvent& e) {
+        if (e.state == GameState::Playing)
+          engine::PlayerStore::Current().database().NoteFailedWrite("the disk is full");
+      });
+  LevelEndScene::ButtonBelow(s.Rescue(), "FirstPanel/ShareBtn").Press();
+  failing.UnRegister();
+  EXPECT_FLOAT_EQ(s.Bank().Coin(), 60.0f);
+  EXPECT_FLOAT_EQ(engine::PlayerStore::Current().prefs().GetFloat(NameCode::TotalMoney, 0.0f), 60.0f);
+  ASSERT_FALSE(s.log.Errors().empty());
+  EXPECT_NE(s.log.Errors().front().find("the disk is full"), std::string::npos) << s.log.Errors().front();
 }
 
 TEST(VideoRescue, AddsASlotSpendsAUseAndNamesTheKindInThePlacement) {

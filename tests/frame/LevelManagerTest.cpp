@@ -179,14 +179,18 @@ class StoredIndexTest : public LevelManagerTest, public ::testing::WithParamInte
 TEST_P(StoredIndexTest, IsClampedIntoRangeLoggedAndSaved) {
   const StoredIndex c = GetParam();
   Prefs().SetInt("ParentLevelNum", c.stored);
+  // Far enough on that every stored index is a template the list may once have had.
+  Prefs().SetInt("TotalLevelNum", 200);
   f.Start();
-  logs_.clear();
   ASSERT_TRUE(Levels().LoadLevel());
   EXPECT_EQ(CurrentLabel(), std::to_string(c.want));
-  const auto warnings = Logs(engine::LogLevel::Warning, "template index");
+  // Below 1 the counters' own read puts it right; past the last template, the load does.
+  const auto warnings = Logs(engine::LogLevel::Warning, c.stored < 1 ? "\"ParentLevelNum\"" : "template index");
   ASSERT_EQ(warnings.size(), 1u);
-  EXPECT_NE(warnings[0].find("index " + std::to_string(c.stored) + " "), std::string::npos) << warnings[0];
-  EXPECT_NE(warnings[0].find("using " + std::to_string(c.want)), std::string::npos) << warnings[0];
+  EXPECT_NE(warnings[0].find(" " + std::to_string(c.stored) + (c.stored < 1 ? ", " : " ")), std::string::npos)
+      << warnings[0];
+  EXPECT_NE(warnings[0].find(c.stored < 1 ? "put right to 1" : "using " + std::to_string(c.want)), std::string::npos)
+      << warnings[0];
   EXPECT_EQ(Prefs().GetInt("ParentLevelNum", -100), c.want);
   // Mended once; the next load has nothing to say.
   logs_.clear();
