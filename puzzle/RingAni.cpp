@@ -395,10 +395,29 @@ void RingAni::ReexamineBlockers(E_HeadOrEnd side) {
   }
 }
 
+namespace {
+
+// How many times the drag guide has been shown. Earlier builds kept the count under the scene's
+// name in front of the key; a count found there is carried over to the shared key once.
+int DragGuideCount() {
+  const std::string old = DataStorage::Key(NameCode::ShowDragGuide, false);
+  if (old != NameCode::ShowDragGuide && DataStorage::HasData_File(old)) {
+    const int carried = DataStorage::GetData_FileInRange(old, 0, 0, kGuideShows, true);
+    DataStorage::Transaction([&] {
+      const int shared = DataStorage::GetData_FileInRange(NameCode::ShowDragGuide, 0, 0, kGuideShows, true);
+      DataStorage::SaveData_File<int>(NameCode::ShowDragGuide, std::max(shared, carried), true);
+      DataStorage::DeleteData_File(old, true);
+    });
+  }
+  return DataStorage::GetData_FileInRange(NameCode::ShowDragGuide, 0, 0, kGuideShows, true);
+}
+
+}  // namespace
+
 void RingAni::DragGuideAnimationShow(bool isHead, engine::Transform* firstPos, engine::Transform* endPosT) {
-  const int count = DataStorage::GetData_File<int>(NameCode::ShowDragGuide, 0, false);
+  const int count = DragGuideCount();
   if (count >= kGuideShows) return;
-  DataStorage::SaveData_File<int>(NameCode::ShowDragGuide, count + 1, false);
+  DataStorage::SaveData_File<int>(NameCode::ShowDragGuide, count + 1, true);
   GlobalModelMgr* models = LevelContext::Tuning();
   engine::GameObject* finger = models ? models->dragFinger.get() : nullptr;
   if (!finger || !firstPos || !endPosT) return;

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -47,9 +49,10 @@ RingAni& Ani(LevelHarness& h, const std::string& name) {
 
 class DragTest : public ::testing::Test {
  protected:
-  // A pinned on B by a tap on A's head post.
-  void Pin() {
+  // A pinned on B by a tap on A's head post; `beforePin` runs once the level is loaded.
+  void Pin(const std::function<void()>& beforePin = nullptr) {
     h.emplace(Crossing());
+    if (beforePin) beforePin();
     h->InstallPointer();
     finger = h->game.scene->CreateObject("DragFinger");
     finger->SetActive(false);
@@ -169,7 +172,7 @@ TEST_F(DragTest, TheGuideShowsForTheFirstThreePinsOnly) {
       h->Seconds(0.5f);
     }
     EXPECT_EQ(finger->activeSelf(), pin <= 3);
-    EXPECT_EQ(DataStorage::GetData_File<int>(NameCode::ShowDragGuide, 0, false), std::min(pin, 3));
+    EXPECT_EQ(DataStorage::GetData_File<int>(NameCode::ShowDragGuide, 0, true), std::min(pin, 3));
     // Back to rest: the guide hides.
     const glm::vec3 start = At();
     h->Press(start);
@@ -177,6 +180,38 @@ TEST_F(DragTest, TheGuideShowsForTheFirstThreePinsOnly) {
     ASSERT_FALSE(handle->isDrag);
     h->Release(At());
     EXPECT_FALSE(finger->activeSelf());
+  }
+}
+
+// The count is kept under the shared key; one stored by earlier builds under the scene's name in
+// front of it is carried over (and dropped there), and a count out of range is put right.
+TEST_F(DragTest, TheGuideCountIsSharedAndAnOldCountIsCarriedOver) {
+  struct Case {
+    const char* name;
+    std::optional<int> old, shared;
+    bool shown;
+    int after;
+  };
+  const std::vector<Case> cases = {
+      {"nothing stored", std::nullopt, std::nullopt, true, 1},
+      {"two shown under the scene's key", 2, std::nullopt, true, 3},
+      {"three shown under the scene's key", 3, std::nullopt, false, 3},
+      {"the larger count of both keys", 1, 2, true, 3},
+      {"a shared count out of range", std::nullopt, 40, false, 3},
+      {"a negative count", -5, std::nullopt, true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string oldKey;
+    Pin([&] {
+      oldKey = DataStorage::Key(NameCode::ShowDragGuide, false);
+      ASSERT_NE(oldKey, NameCode::ShowDragGuide);
+      if (c.old) DataStorage::SaveData_File<int>(oldKey, *c.old, true);
+      if (c.shared) DataStorage::SaveData_File<int>(NameCode::ShowDragGuide, *c.shared, true);
+    });
+    EXPECT_EQ(finger->activeSelf(), c.shown);
+    EXPECT_EQ(DataStorage::GetData_File<int>(NameCode::ShowDragGuide, 0, true), c.after);
+    EXPECT_FALSE(DataStorage::HasData_File(oldKey));
   }
 }
 
