@@ -1,5 +1,7 @@
 #include "puzzle/FuncBtnBase.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
@@ -38,7 +40,7 @@ void FuncBtnBase::Init(SecondLvFuncPanel* popup) {
 }
 
 void FuncBtnBase::UpdateUsedCount(int count) {
-  propCount = DataStorage::GetInt(GetStoreName(), 0, true);
+  propCount = DataStorage::GetIntInRange(GetStoreName(), 0, 0, kMaxPropCount, true);
   UpdatePropCount(0);
   if (count == -1) {
     unLimited = true;
@@ -136,7 +138,7 @@ void FuncBtnBase::EnableBtn(bool enable) {
 }
 
 void FuncBtnBase::UpdatePropCount(int count) {
-  propCount += count;
+  propCount = std::clamp(propCount + count, 0, kMaxPropCount);
   DataStorage::SaveInt(GetStoreName(), propCount, true);
   const bool owned = propCount > 0;
   if (noPropImage) noPropImage->gameObject().SetActive(!owned);

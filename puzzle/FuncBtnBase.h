@@ -30,6 +30,8 @@ class FuncBtnBase : public engine::Component {
   engine::Ref<engine::Text> propCountText;
   engine::Ref<engine::Text> canUsedCountText;
   int propCount = 0;
+  // The most props of one kind kept: a stored stock beyond it (or below nothing) is put right.
+  static constexpr int kMaxPropCount = 9999;
 
   virtual void Init(SecondLvFuncPanel* secondLvPanel);
   virtual void UpdateUsedCount(int count);

@@ -9,6 +9,9 @@
 
 namespace {
 
+// Far beyond any player's starts, and below an int's overflow.
+constexpr int kMaxStartCount = 1'000'000'000;
+
 const std::string kLevel = "Level";
 
 void Run(const DataAnalyticsInterface::Action& action) {
@@ -84,7 +87,8 @@ void CorvaneModule::NotifyLevelStarted(long level, const std::string& missionTyp
   int count = time + 1;
   try {
     const std::string key = MissionCountKey(missionType);
-    count = DataStorage::GetInt(key, time, true) + 1;
+    // Checked on the way in, so the count never overflows on the next start.
+    count = DataStorage::GetIntInRange(key, time, 0, kMaxStartCount - 1, true) + 1;
     DataStorage::SaveInt(key, count, true);
   } catch (const std::exception& e) {
     engine::Log::Error("analytics: the start count of " + missionType + " is not kept: " + e.what());

@@ -1,6 +1,7 @@
 #include "services/VibratorManager.h"
 
 #include <exception>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -11,6 +12,9 @@
 
 void VibratorManager::Awake() {
   const int stored = engine::PlayerStore::Current().prefs().GetInt(kVibratorEnableKey, 1);
+  if (stored != 0 && stored != 1)
+    engine::Log::Warning(std::string("the \"") + kVibratorEnableKey + "\" switch read " + std::to_string(stored) +
+                         "; it is set to 0");
   // Through the setter, so a fresh install writes the key and listeners hear the value.
   SetVibratorEnable(stored == 1);
 }

@@ -7,6 +7,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -290,6 +291,21 @@ TEST_F(BoosterTest, AnOwnedPropIsSpentWithoutThePopupAndSavedAtOnce) {
   EXPECT_FALSE(Interactable(addSlot));
   // Other kinds keep their own store.
   EXPECT_EQ(DataStorage::GetInt("ClearSlotPropCount", -1, true), 0);
+}
+
+// A stored stock below nothing or past the top is put right when the level reads it.
+TEST_F(BoosterTest, AStoredPropStockOutOfRangeIsPutRightAndWrittenBack) {
+  struct Case {
+    int stored, want;
+  };
+  for (const Case c : {Case{-3, 0}, Case{std::numeric_limits<int>::max(), FuncBtnBase::kMaxPropCount}, Case{4, 4}}) {
+    SCOPED_TRACE(c.stored);
+    DataStorage::SaveInt("AddSlotPropCount", c.stored, true);
+    Level({{ButtonType::AddSlot, 2}, {ButtonType::ClearSlot, 1}, {ButtonType::Pliers, 1}});
+    EXPECT_EQ(addSlot->propCount, c.want);
+    EXPECT_EQ(DataStorage::GetInt("AddSlotPropCount", -100, true), c.want);
+    EXPECT_EQ(addSlot->propCountText->gameObject().activeSelf(), c.want > 0);
+  }
 }
 
 TEST_F(BoosterTest, FortyNineCoinsLeaveOnlyTheVideoWhenOneIsReady) {

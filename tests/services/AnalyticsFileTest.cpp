@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,29 @@ TEST_F(AnalyticsFile, TheStartCountOfAMissionTypeIsKeptApartFromOtherPreferences
   ASSERT_EQ(events.size(), 2u);
   EXPECT_EQ(events[0].at("extra").at("missionName"), "6");
   EXPECT_EQ(events[1].at("extra").at("missionName"), "7");
+}
+
+// A start count read back out of range (edited, or at the top of the int range) is put right
+// before it is counted on, never overflowing.
+TEST_F(AnalyticsFile, AStartCountOutOfRangeIsPutRightBeforeItCountsOn) {
+  struct Case {
+    int stored;
+    const char* next;
+  };
+  for (const Case c : {Case{-40, "1"}, Case{std::numeric_limits<int>::max(), "1000000000"}}) {
+    SCOPED_TRACE(c.stored);
+    engine::Runtime runtime;
+    WriteToTheTestFolder();
+    engine::PrefStore& prefs = engine::PlayerStore::Install(engine::Database::kInMemory).prefs();
+    const std::string key = CorvaneModule::MissionCountKey("Level");
+    prefs.SetInt(key, c.stored);
+    CorvaneModule module;
+    module.NotifyLevelStarted(1, "Level", 0);
+    const auto events = Events(File());
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().at("extra").at("missionName"), c.next);
+    EXPECT_EQ(std::to_string(prefs.GetInt(key, -1)), c.next);
+  }
 }
 
 TEST_F(AnalyticsFile, TheRewardedVideoShownEventCarriesPlacementAndLevel) {

@@ -240,6 +240,15 @@ TEST_F(HapticsTest, WakeLoadsTheStoredFlagAndTellsListeners) {
   EXPECT_EQ(heard, std::vector<bool>{false});
 }
 
+TEST_F(HapticsTest, AStraySwitchValueIsReadAsOffLoggedAndWrittenBack) {
+  LogLines log;
+  Prefs().SetInt(VibratorManager::kVibratorEnableKey, 7);
+  BuildAndStart();
+  EXPECT_FALSE(VibratorManager::VibratorEnable());
+  EXPECT_EQ(Prefs().GetInt(VibratorManager::kVibratorEnableKey, -1), 0);
+  EXPECT_TRUE(log.Has(LogLevel::Warning, "\"VibratorEnable\" switch read 7"));
+}
+
 TEST_F(HapticsTest, NoPulseBeforeTheManagerWakes) {
   Build();
   managerObject->SetActive(false);
