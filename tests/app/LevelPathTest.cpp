@@ -141,7 +141,9 @@ TEST(LevelPath, NinePlacesAroundTheCurrentLevel) {
     EXPECT_NEAR(HomeScene::ScreenOf(*path.playBtn).y, 415.0f, 1.0f);
     if (c.stored < 1) {
       bool warned = false;
-      for (const auto& [level, msg] : s.log.lines) warned |= msg.find("below 1") != std::string::npos;
+      // Put right where the counter is read, or failing that by the path itself.
+      for (const auto& [level, msg] : s.log.lines)
+        warned |= msg.find("below 1") != std::string::npos || msg.find("put right") != std::string::npos;
       EXPECT_TRUE(warned) << "the damaged counter is reported";
     }
     EXPECT_TRUE(s.log.Errors().empty()) << s.log.Errors().front();
