@@ -22,11 +22,12 @@ namespace {
 constexpr int kMoneyBonus = 5;
 
 void BoosterBar(bool show) {
-  if (!UIManager::HasPanel<FuncBtnPanel>()) return;
+  FuncBtnPanel* bar = UIManager::FindPanel<FuncBtnPanel>();
+  if (!bar) return;
   if (show)
-    UIManager::GetPanel<FuncBtnPanel>().Show(0.2f);
+    bar->Show(0.2f);
   else
-    UIManager::GetPanel<FuncBtnPanel>().Hide(0.2f);
+    bar->Hide(0.2f);
 }
 
 }  // namespace
